@@ -1,0 +1,127 @@
+#include "app/win32/file_system.h"
+
+#include <windows.h>
+
+#include <limits>
+
+#include "app/win32/unique_handle.h"
+#include "app/win32/utf.h"
+#include "costumes/errors.h"
+
+namespace qorvel::win32 {
+namespace {
+
+class Win32File final : public OpenFile {
+ public:
+  explicit Win32File(UniqueHandle handle) : handle_(std::move(handle)) {}
+
+  SystemError read(std::span<std::byte> buffer, std::size_t& count) override {
+    DWORD got = 0;
+    const BOOL ok = ReadFile(handle_.get(), buffer.data(), clampToDword(buffer.size()), &got, nullptr);
+    count = got;
+    return ok ? 0 : GetLastError();
+  }
+
+  SystemError write(std::span<const std::byte> data, std::size_t& count) override {
+    DWORD put = 0;
+    const BOOL ok = WriteFile(handle_.get(), data.data(), clampToDword(data.size()), &put, nullptr);
+    count = put;
+    return ok ? 0 : GetLastError();
+  }
+
+  std::optional<DosDateTime> lastWriteTime() override {
+    FILETIME written{}, local{};
+    WORD date = 0, time = 0;
+    if (!GetFileTime(handle_.get(), nullptr, nullptr, &written) ||
+        !FileTimeToLocalFileTime(&written, &local) || !FileTimeToDosDateTime(&local, &date, &time)) {
+      return std::nullopt;
+    }
+    return DosDateTime{date, time};
+  }
+
+  void setLastWriteTime(DosDateTime dos) override {
+    FILETIME local{}, written{};
+    if (DosDateTimeToFileTime(dos.date, dos.time, &local) &&
+        LocalFileTimeToFileTime(&local, &written)) {
+      SetFileTime(handle_.get(), nullptr, nullptr, &written);
+    }
+  }
+
+ private:
+  static DWORD clampToDword(std::size_t size) {
+    return size > std::numeric_limits<DWORD>::max() ? std::numeric_limits<DWORD>::max()
+                                                    : static_cast<DWORD>(size);
+  }
+
+  UniqueHandle handle_;
+};
+
+Opened openFile(const std::string& path, DWORD access, DWORD disposition) {
+  UniqueHandle handle{CreateFileW(toWidePath(path).c_str(), access, 0, nullptr, disposition,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr)};
+  if (!handle.valid()) return {nullptr, GetLastError()};
+  return {std::make_unique<Win32File>(std::move(handle)), 0};
+}
+
+}  // namespace
+
+Opened Win32FileSystem::openToCopyFrom(const std::string& path) {
+  return openFile(path, GENERIC_READ, OPEN_EXISTING);
+}
+
+Opened Win32FileSystem::createToCopyInto(const std::string& path) {
+  return openFile(path, GENERIC_READ | GENERIC_WRITE, CREATE_ALWAYS);
+}
+
+void Win32FileSystem::removeFile(const std::string& path) {
+  DeleteFileW(toWidePath(path).c_str());
+}
+
+bool Win32FileSystem::fileExists(const std::string& path) {
+  const DWORD attributes = GetFileAttributesW(toWidePath(path).c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+void Win32FileSystem::createFolder(const std::string& path) {
+  CreateDirectoryW(toWidePath(path).c_str(), nullptr);
+}
+
+SystemError Win32FileSystem::writeMarker(const std::string& path) {
+  UniqueHandle handle{CreateFileW(toWidePath(path).c_str(), GENERIC_READ | GENERIC_WRITE,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, CREATE_ALWAYS,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr)};
+  if (!handle.valid()) return GetLastError();
+  const char zero = 0;
+  DWORD written = 0;
+  if (!WriteFile(handle.get(), &zero, 1, &written, nullptr)) return GetLastError();
+  if (written != 1) return EInOutError::DiskFullCode;
+  return handle.close();
+}
+
+std::string Win32FileSystem::fullPathName(const std::string& path) {
+  const std::wstring wide = toWide(path);
+  std::wstring full(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length =
+        GetFullPathNameW(wide.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    if (length == 0) return path;
+    if (length < full.size()) {
+      full.resize(length);
+      return toUtf8(full);
+    }
+    full.resize(length);
+  }
+}
+
+std::string Win32FileSystem::systemErrorText(SystemError code) {
+  wchar_t* text = nullptr;
+  const DWORD length = FormatMessageW(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+      nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+  if (length == 0) return "System error " + std::to_string(code);
+  std::string utf8 = toUtf8({text, length});
+  LocalFree(text);
+  return utf8;
+}
+
+}  // namespace qorvel::win32

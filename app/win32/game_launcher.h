@@ -1,0 +1,13 @@
+#pragma once
+#include "costumes/game_launcher.h"
+
+namespace qorvel::win32 {
+
+// Starts "matrix.exe" from the tool's own folder, and from nowhere else: a
+// bare name would also be looked for in the current folder and on PATH.
+class Win32GameLauncher final : public GameLauncher {
+ public:
+  void startGame() override;
+};
+
+}  // namespace qorvel::win32

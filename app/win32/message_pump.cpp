@@ -1,0 +1,29 @@
+#include "app/win32/message_pump.h"
+
+namespace qorvel::win32 {
+
+void MessagePump::handleWaitingMessages(When when) {
+  const ULONGLONG now = GetTickCount64();
+  if (when == When::Due && now == lastDrain_) return;
+  lastDrain_ = now;
+
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) {
+      quitTaken_ = true;
+      quitCode_ = static_cast<int>(message.wParam);
+      continue;
+    }
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
+
+bool MessagePump::takeQuit(int& exitCode) {
+  if (!quitTaken_) return false;
+  quitTaken_ = false;
+  exitCode = quitCode_;
+  return true;
+}
+
+}  // namespace qorvel::win32

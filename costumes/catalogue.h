@@ -1,0 +1,73 @@
+#pragma once
+// The fixed file names of the game's heroes and of the characters they can
+// wear. Table order is the order of every backup, swap and restore.
+
+#include <array>
+#include <string_view>
+
+namespace qorvel {
+
+// Tables are indexed from 1, as the lists' items are; entry 0 is unused.
+inline constexpr std::array<std::string_view, 11> ModelFiles = {
+    "",
+    "neo.dcx",
+    "Morpheus_coat.dcx",
+    "Trinity_zen.dcx",
+    "Axel.dcx",
+    "Abel.dcx",
+    "Twin01.dcx",
+    "AgentJackson.dcx",
+    "AgentJohnson.dcx",
+    "AgentSmith.dcx",
+    "AgentThompson.dcx",
+};
+
+inline constexpr std::array<std::string_view, 7> GhostCostumes = {
+    "",
+    "Ghost_Costume01.dcx",
+    "Ghost_Costume02.dcx",
+    "Ghost_Costume03.dcx",
+    "Ghost_Costume04.dcx",
+    "Ghost_Costume04b.dcx",
+    "Ghost_Costume05.dcx",
+};
+
+inline constexpr std::array<std::string_view, 9> NiobeCostumes = {
+    "",
+    "Niobe_Costume06.dcx",
+    "Niobe_Costume_x.dcx",
+    "Niobe_Costume01.dcx",
+    "Niobe_Costume02.dcx",
+    "Niobe_Costume04.dcx",
+    "Niobe_Costume03.dcx",
+    "Niobe_Costume04b.dcx",
+    "Niobe_Costume05.dcx",
+};
+
+enum class Hero { Ghost, Niobe };
+
+// Everything that differs between the two heroes.
+struct HeroFiles {
+  std::string_view backupFolder;  // below ActorsPath, with its trailing backslash
+  const std::string_view* costumes;  // entries 1 to costumeCount
+  int costumeCount;
+
+  std::string_view costume(int i) const { return costumes[i]; }
+};
+
+inline constexpr HeroFiles GhostFiles{"back\\", GhostCostumes.data(), 6};
+inline constexpr HeroFiles NiobeFiles{"back1\\", NiobeCostumes.data(), 8};
+
+inline constexpr const HeroFiles& filesOf(Hero hero) {
+  return hero == Hero::Ghost ? GhostFiles : NiobeFiles;
+}
+
+inline constexpr std::string_view MarkerFileName = "back.txt";
+
+// Item 1 to 10 of either list wears that character's model; 0 (the hero's
+// own name) and -1 (nothing selected) mean the hero's originals.
+inline constexpr bool itemWearsModel(int itemIndex) {
+  return itemIndex >= 1 && itemIndex <= 10;
+}
+
+}  // namespace qorvel

@@ -1,0 +1,81 @@
+#include "costumes/copy_step.h"
+
+#include <limits>
+#include <vector>
+
+#include "costumes/errors.h"
+
+namespace qorvel {
+namespace {
+
+std::string systemText(FileSystem& files, SystemError code) {
+  return trimSystemText(files.systemErrorText(code));
+}
+
+// Windows' own code for "There is not enough space on the disk", for a write
+// that stored fewer bytes than asked without saying why.
+constexpr SystemError ShortWriteCode = 112;
+
+// Copies the blocks and answers the byte count; raises on a failed pass.
+void copyBlocks(FileSystem& files, MessageStep& messages, OpenFile& source,
+                const std::string& sourcePath, OpenFile& dest, const std::string& destPath,
+                std::vector<std::byte>& buffer) {
+  std::int32_t copied = 0;
+  auto when = MessageStep::When::Always;
+  for (;;) {
+    messages.handleWaitingMessages(when);
+    when = MessageStep::When::Due;
+
+    std::size_t read = 0;
+    if (const auto error = source.read(buffer, read)) {
+      throw EReadError(files.fullPathName(sourcePath), systemText(files, error));
+    }
+    if (read > 0) {
+      std::size_t written = 0;
+      const auto error = dest.write(std::span{buffer}.first(read), written);
+      if (error || written != read) {
+        throw EWriteError(files.fullPathName(destPath),
+                          systemText(files, error ? error : ShortWriteCode));
+      }
+    }
+    // The count is a signed 32-bit number: past its top the copy fails.
+    if (static_cast<std::int64_t>(read) > std::numeric_limits<std::int32_t>::max() - copied) {
+      throw EIntOverflow();
+    }
+    copied += static_cast<std::int32_t>(read);
+    if (read < buffer.size()) return;
+  }
+}
+
+}  // namespace
+
+void CopyStep::RunCopy() {
+  // The paths are taken once: a handler that runs during the copy may set
+  // them again without disturbing it.
+  const std::string sourcePath = SourceFile;
+  const std::string destPath = DestFile;
+  std::vector<std::byte> buffer(static_cast<std::size_t>(BufferSize));
+
+  Opened source = files_.openToCopyFrom(sourcePath);
+  if (source.error) {
+    throw EFOpenError(files_.fullPathName(sourcePath), systemText(files_, source.error));
+  }
+  const auto time = source.file->lastWriteTime();
+
+  Opened dest = files_.createToCopyInto(destPath);
+  if (dest.error) {
+    throw EFCreateError(files_.fullPathName(destPath), systemText(files_, dest.error));
+  }
+
+  try {
+    copyBlocks(files_, messages_, *source.file, sourcePath, *dest.file, destPath, buffer);
+  } catch (...) {
+    dest.file.reset();
+    files_.removeFile(destPath);
+    throw;
+  }
+  // Stamped last: a write after it would give the file the time of writing.
+  if (CopyDateTime && time) dest.file->setLastWriteTime(*time);
+}
+
+}  // namespace qorvel

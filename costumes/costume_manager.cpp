@@ -1,0 +1,88 @@
+#include "costumes/costume_manager.h"
+
+#include "costumes/actors_path.h"
+#include "costumes/backup.h"
+
+namespace qorvel {
+
+CostumeManager::CostumeManager(FileSystem& files, MessageStep& messages, GameLauncher& launcher)
+    : copyfile(files, messages), files_(files), launcher_(launcher) {}
+
+void CostumeManager::FormCreate(std::string_view executablePath) {
+  playGame_ = false;
+  actorsPath_ = actorsPathOf(executablePath);
+  backUpHero(files_, copyfile, actorsPath_, GhostFiles);
+  backUpHero(files_, copyfile, actorsPath_, NiobeFiles);
+}
+
+// The copy step lets window messages through, so a click or a close request
+// can arrive while a run is copying. Runs never overlap: a further "Ok and
+// play" is ignored. A close request is carried out once the run has ended:
+// a run that completes closes anyway, and one that fails closes after its
+// copies stopped. So the game never starts while copies are being made, and
+// the window closes, and the game starts, at most once.
+void CostumeManager::VrShadowButton1Click(CostumeWindow& window) {
+  if (runInProgress_) return;
+  runInProgress_ = true;
+  try {
+    // Niobe's list is read only when the run reaches her.
+    dressHero(Hero::Ghost, window.itemIndex(Hero::Ghost));
+    dressHero(Hero::Niobe, window.itemIndex(Hero::Niobe));
+  } catch (...) {
+    runInProgress_ = false;
+    if (closeAfterRun_) Close(window);
+    throw;
+  }
+  runInProgress_ = false;
+  Close(window);
+}
+
+void CostumeManager::Close(CostumeWindow& window) {
+  if (runInProgress_) {
+    closeAfterRun_ = true;
+    return;
+  }
+  if (closed_) return;
+  closed_ = true;
+  FormClose();
+  window.endApplication();
+}
+
+void CostumeManager::FormClose() {
+  if (playGame_) launcher_.startGame();
+}
+
+void CostumeManager::dressHero(Hero hero, int itemIndex) {
+  const HeroFiles& heroFiles = filesOf(hero);
+  const std::string backupFolder = actorsPath_ + std::string{heroFiles.backupFolder};
+  const bool swap = itemWearsModel(itemIndex);
+  for (int i = 1; i <= heroFiles.costumeCount; ++i) {
+    const std::string costume = actorsPath_ + std::string{heroFiles.costume(i)};
+    if (swap) {
+      keepOriginal(backupFolder, heroFiles.costume(i));
+      copy(actorsPath_ + std::string{ModelFiles[static_cast<std::size_t>(itemIndex)]}, costume);
+    } else {
+      copy(backupFolder + std::string{heroFiles.costume(i)}, costume);
+      playGame_ = true;
+    }
+  }
+  if (swap) playGame_ = true;
+}
+
+// A backup that stopped midway counts as made, yet lacks some originals: one
+// that is still in place is kept before a model overwrites it, and if that
+// copy fails the costume file is not touched.
+void CostumeManager::keepOriginal(const std::string& backupFolder, std::string_view costume) {
+  const std::string backup = backupFolder + std::string{costume};
+  const std::string original = actorsPath_ + std::string{costume};
+  if (files_.fileExists(backup) || !files_.fileExists(original)) return;
+  copy(original, backup);
+}
+
+void CostumeManager::copy(const std::string& source, const std::string& dest) {
+  copyfile.SourceFile = source;
+  copyfile.DestFile = dest;
+  copyfile.RunCopy();
+}
+
+}  // namespace qorvel

@@ -1,0 +1,59 @@
+#pragma once
+// The costume manager: the state that the main window's handlers share and
+// the work of those handlers, apart from the window itself.
+
+#include <string>
+#include <string_view>
+
+#include "costumes/catalogue.h"
+#include "costumes/copy_step.h"
+#include "costumes/file_system.h"
+#include "costumes/game_launcher.h"
+#include "costumes/message_step.h"
+
+namespace qorvel {
+
+// What a run needs of the main window.
+class CostumeWindow {
+ public:
+  virtual ~CostumeWindow() = default;
+  // The selected item of the hero's list: -1 for none, else 0 to 10.
+  virtual int itemIndex(Hero hero) = 0;
+  // Tells the application to end once the running handler has returned.
+  virtual void endApplication() = 0;
+};
+
+class CostumeManager {
+ public:
+  CostumeManager(FileSystem& files, MessageStep& messages, GameLauncher& launcher);
+
+  // While the window is created: backs up the heroes' original costumes.
+  void FormCreate(std::string_view executablePath);
+  // "Ok and play": dresses both heroes as their lists say, then closes.
+  void VrShadowButton1Click(CostumeWindow& window);
+  // Every way of closing the window comes here ("Exit", the end of a run,
+  // the system's close command).
+  void Close(CostumeWindow& window);
+
+  const std::string& ActorsPath() const { return actorsPath_; }
+  bool PlayGame() const { return playGame_; }
+  bool runInProgress() const { return runInProgress_; }
+
+  CopyStep copyfile;
+
+ private:
+  void FormClose();
+  void dressHero(Hero hero, int itemIndex);
+  void keepOriginal(const std::string& backupFolder, std::string_view costume);
+  void copy(const std::string& source, const std::string& dest);
+
+  FileSystem& files_;
+  GameLauncher& launcher_;
+  std::string actorsPath_;
+  bool playGame_ = false;
+  bool runInProgress_ = false;
+  bool closeAfterRun_ = false;
+  bool closed_ = false;
+};
+
+}  // namespace qorvel

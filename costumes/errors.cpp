@@ -1,0 +1,51 @@
+#include "costumes/errors.h"
+
+namespace qorvel {
+namespace {
+
+std::string fileMessage(std::string_view verb, std::string_view fullPath,
+                        std::string_view systemText) {
+  std::string message{"Cannot "};
+  message += verb;
+  message += " file \"";
+  message += fullPath;
+  message += "\". ";
+  message += systemText;
+  return message;
+}
+
+}  // namespace
+
+EFOpenError::EFOpenError(std::string_view fullPath, std::string_view systemText)
+    : Error(fileMessage("open", fullPath, systemText)) {}
+
+EFCreateError::EFCreateError(std::string_view fullPath, std::string_view systemText)
+    : Error(fileMessage("create", fullPath, systemText)) {}
+
+EReadError::EReadError(std::string_view fullPath, std::string_view systemText)
+    : Error(fileMessage("read", fullPath, systemText)) {}
+
+EWriteError::EWriteError(std::string_view fullPath, std::string_view systemText)
+    : Error(fileMessage("write", fullPath, systemText)) {}
+
+EIntOverflow::EIntOverflow() : Error("Integer overflow") {}
+
+EInOutError::EInOutError(std::uint32_t code) : Error(inOutErrorMessage(code)), code_(code) {}
+
+std::string inOutErrorMessage(std::uint32_t code) {
+  switch (code) {
+    case 2: return "File not found";
+    case 3: return "Invalid filename";
+    case 4: return "Too many open files";
+    case 5: return "File access denied";
+    case EInOutError::DiskFullCode: return "Disk full";
+    default: return "I/O error " + std::to_string(code);
+  }
+}
+
+std::string trimSystemText(std::string_view text) {
+  const auto end = text.find_last_not_of(" \r\n.");
+  return std::string{text.substr(0, end == std::string_view::npos ? 0 : end + 1)};
+}
+
+}  // namespace qorvel

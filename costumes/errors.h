@@ -1,0 +1,64 @@
+#pragma once
+// The failures that the costume manager raises. Each carries its final
+// message (UTF-8); the application's error box shows it as it stands.
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace qorvel {
+
+class Error : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The copy step's failures name the file as the system expands its path,
+// then the system's own text for the error code.
+class EFOpenError : public Error {
+ public:
+  EFOpenError(std::string_view fullPath, std::string_view systemText);
+};
+
+class EFCreateError : public Error {
+ public:
+  EFCreateError(std::string_view fullPath, std::string_view systemText);
+};
+
+// A read or a write that fails midway through a copy.
+class EReadError : public Error {
+ public:
+  EReadError(std::string_view fullPath, std::string_view systemText);
+};
+
+class EWriteError : public Error {
+ public:
+  EWriteError(std::string_view fullPath, std::string_view systemText);
+};
+
+// A copy whose signed 32-bit byte count would pass 2,147,483,647.
+class EIntOverflow : public Error {
+ public:
+  EIntOverflow();
+};
+
+// Writing a marker file failed; code is the platform's error number, or
+// DiskFullCode for a write that stored fewer bytes than asked.
+class EInOutError : public Error {
+ public:
+  static constexpr std::uint32_t DiskFullCode = 101;
+  explicit EInOutError(std::uint32_t code);
+  std::uint32_t code() const { return code_; }
+
+ private:
+  std::uint32_t code_;
+};
+
+std::string inOutErrorMessage(std::uint32_t code);
+
+// The system's text for an error code loses its trailing spaces, line breaks
+// and periods, so that it reads as the end of a sentence.
+std::string trimSystemText(std::string_view text);
+
+}  // namespace qorvel

@@ -1,0 +1,67 @@
+#pragma once
+// What the costume manager needs of the file system. Paths are UTF-8 text
+// with backslashes, built by plain concatenation; error codes are the
+// platform's numbers in Windows' numbering (2 file not found, 3 path not
+// found, 5 access denied, 32 sharing violation, 112 disk full), 0 for none.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace qorvel {
+
+using SystemError = std::uint32_t;
+
+// A last-write time as the copy step carries it: local time, whole seconds
+// in steps of two.
+struct DosDateTime {
+  std::uint16_t date = 0;
+  std::uint16_t time = 0;
+  bool operator==(const DosDateTime&) const = default;
+};
+
+// An open file, closed when destroyed.
+class OpenFile {
+ public:
+  virtual ~OpenFile() = default;
+  // count is the number of bytes read; 0 at the end of the file.
+  virtual SystemError read(std::span<std::byte> buffer, std::size_t& count) = 0;
+  // count is the number of bytes stored, which may be fewer than asked.
+  virtual SystemError write(std::span<const std::byte> data, std::size_t& count) = 0;
+  virtual std::optional<DosDateTime> lastWriteTime() = 0;
+  // A failure is not reported: the file keeps the time of its writing.
+  virtual void setLastWriteTime(DosDateTime time) = 0;
+};
+
+struct Opened {
+  std::unique_ptr<OpenFile> file;  // null when error is set
+  SystemError error = 0;
+};
+
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+  // For reading, shared with nobody while open; the file must exist.
+  virtual Opened openToCopyFrom(const std::string& path) = 0;
+  // For reading and writing, shared with nobody; an existing file is emptied.
+  // A failure leaves an existing file as it was.
+  virtual Opened createToCopyInto(const std::string& path) = 0;
+  virtual void removeFile(const std::string& path) = 0;
+  // True for a file only; what cannot be found counts as absent.
+  virtual bool fileExists(const std::string& path) = 0;
+  // Creates the last folder of the path; whether that worked shows later.
+  virtual void createFolder(const std::string& path) = 0;
+  // Creates the file (others may read and write it meanwhile), writes the one
+  // byte 0x00 and closes it. Answers the first failure's code, or
+  // EInOutError::DiskFullCode when the byte was not stored.
+  virtual SystemError writeMarker(const std::string& path) = 0;
+  // The path as the system expands it, as error messages name it.
+  virtual std::string fullPathName(const std::string& path) = 0;
+  // The system's own text for an error code, untrimmed.
+  virtual std::string systemErrorText(SystemError code) = 0;
+};
+
+}  // namespace qorvel

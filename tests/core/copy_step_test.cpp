@@ -1,0 +1,159 @@
+#include "costumes/copy_step.h"
+
+#include <gtest/gtest.h>
+
+#include "costumes/errors.h"
+#include "tests/core/counting_message_step.h"
+#include "tests/core/fake_file_system.h"
+
+namespace qorvel::testing {
+namespace {
+
+constexpr DosDateTime SourceTime{0x5A21, 0x52B2};
+
+class CopyStepTest : public ::testing::Test {
+ protected:
+  CopyStepTest() {
+    files.folders = {"C:", "C:\\a", "C:\\b"};
+  }
+
+  void addSource(std::string content, const std::string& path = "C:\\a\\src.dcx") {
+    files.files[path] = FakeFile{std::move(content), SourceTime};
+  }
+
+  void copy(const std::string& source = "C:\\a\\src.dcx",
+            const std::string& dest = "C:\\b\\dst.dcx") {
+    copyfile.SourceFile = source;
+    copyfile.DestFile = dest;
+    copyfile.RunCopy();
+  }
+
+  template <class E>
+  std::string failureOf(const std::string& source = "C:\\a\\src.dcx",
+                        const std::string& dest = "C:\\b\\dst.dcx") {
+    try {
+      copy(source, dest);
+    } catch (const E& error) {
+      return error.what();
+    }
+    ADD_FAILURE() << "no error raised";
+    return {};
+  }
+
+  FakeFileSystem files;
+  CountingMessageStep messages;
+  CopyStep copyfile{files, messages};
+};
+
+TEST_F(CopyStepTest, DefaultsAreThoseOfTheWindowsCopyComponent) {
+  EXPECT_EQ(copyfile.BufferSize, 1024);
+  EXPECT_EQ(copyfile.Overwrite, OverwriteMode::omAlways);
+  EXPECT_TRUE(copyfile.CopyDateTime);
+}
+
+// Messages are handled before every read: once more than the whole blocks.
+TEST_F(CopyStepTest, CopiesInBlocksWithAMessageStepBeforeEachRead) {
+  struct Case {
+    std::size_t size;
+    int messageSteps;
+  };
+  for (const Case& c : {Case{0, 1}, Case{1, 1}, Case{1023, 1}, Case{1024, 2}, Case{1025, 2},
+                        Case{2048, 3}, Case{5000, 5}}) {
+    SCOPED_TRACE(c.size);
+    std::string content(c.size, '\0');
+    for (std::size_t i = 0; i < c.size; ++i) content[i] = static_cast<char>(i * 7 + 3);
+    addSource(content);
+    messages.steps.clear();
+
+    copy();
+
+    EXPECT_EQ(files.files.at("C:\\b\\dst.dcx").content, content);
+    EXPECT_EQ(files.files.at("C:\\b\\dst.dcx").time, SourceTime);
+    ASSERT_EQ(messages.steps.size(), static_cast<std::size_t>(c.messageSteps));
+    EXPECT_EQ(messages.steps.front(), MessageStep::When::Always);
+    EXPECT_EQ(files.openNow, 0);
+  }
+}
+
+TEST_F(CopyStepTest, ALongerDestinationEndsAsLongAsTheSource) {
+  addSource("short");
+  files.files["C:\\b\\dst.dcx"] = FakeFile{std::string(3000, 'x')};
+  copy();
+  EXPECT_EQ(files.files.at("C:\\b\\dst.dcx").content, "short");
+}
+
+TEST_F(CopyStepTest, ASourceWithoutATimeLeavesTheTimeOfWriting) {
+  addSource("abc");
+  files.files["C:\\a\\src.dcx"].hasTime = false;
+  copy();
+  EXPECT_EQ(files.files.at("C:\\b\\dst.dcx").time, TimeOfWriting);
+}
+
+TEST_F(CopyStepTest, WithoutCopyDateTimeTheCopyKeepsTheTimeOfWriting) {
+  addSource("abc");
+  copyfile.CopyDateTime = false;
+  copy();
+  EXPECT_EQ(files.files.at("C:\\b\\dst.dcx").time, TimeOfWriting);
+}
+
+TEST_F(CopyStepTest, AMissingSourceGivesTheOpenErrorAndTouchesNothing) {
+  files.files["C:\\b\\dst.dcx"] = FakeFile{"keep"};
+  EXPECT_EQ(failureOf<EFOpenError>(),
+            "Cannot open file \"full:C:\\a\\src.dcx\". System text 2");
+  EXPECT_EQ(files.files.at("C:\\b\\dst.dcx").content, "keep");
+  EXPECT_TRUE(files.callsOf("create").empty());
+  EXPECT_TRUE(messages.steps.empty());
+}
+
+TEST_F(CopyStepTest, ARefusedDestinationGivesTheCreateErrorAndClosesTheSource) {
+  addSource("abc");
+  files.readOnly.insert("C:\\b\\dst.dcx");
+  files.files["C:\\b\\dst.dcx"] = FakeFile{"keep"};
+  EXPECT_EQ(failureOf<EFCreateError>(),
+            "Cannot create file \"full:C:\\b\\dst.dcx\". System text 5");
+  EXPECT_EQ(files.files.at("C:\\b\\dst.dcx").content, "keep");
+  EXPECT_EQ(files.openNow, 0);
+}
+
+TEST_F(CopyStepTest, CopyingAFileOntoItselfGivesTheCreateError) {
+  addSource("same");
+  EXPECT_EQ(failureOf<EFCreateError>("C:\\a\\src.dcx", "C:\\a\\src.dcx"),
+            "Cannot create file \"full:C:\\a\\src.dcx\". System text 32");
+  EXPECT_EQ(files.files.at("C:\\a\\src.dcx").content, "same");
+}
+
+// A copy that fails midway must never leave a shortened file that could
+// later pass for a whole one.
+TEST_F(CopyStepTest, AReadFailingMidwayRemovesThePartialCopy) {
+  addSource(std::string(5000, 'r'));
+  files.failReadAt["C:\\a\\src.dcx"] = 3000;
+  EXPECT_EQ(failureOf<EReadError>(), "Cannot read file \"full:C:\\a\\src.dcx\". System text 23");
+  EXPECT_FALSE(files.files.contains("C:\\b\\dst.dcx"));
+  EXPECT_EQ(files.files.at("C:\\a\\src.dcx").content, std::string(5000, 'r'));
+  EXPECT_EQ(files.openNow, 0);
+}
+
+TEST_F(CopyStepTest, AShortWriteRemovesThePartialCopy) {
+  addSource(std::string(5000, 'w'));
+  files.shortWriteAt["C:\\b\\dst.dcx"] = 2500;
+  EXPECT_EQ(failureOf<EWriteError>(), "Cannot write file \"full:C:\\b\\dst.dcx\". System text 112");
+  EXPECT_FALSE(files.files.contains("C:\\b\\dst.dcx"));
+  EXPECT_EQ(files.openNow, 0);
+}
+
+// The byte count is a signed 32-bit number.
+TEST_F(CopyStepTest, ASourceOverTwoGibibytesOverflowsAndLeavesNoPartialCopy) {
+  constexpr std::uint64_t largest = 2'147'483'647;
+  files.files["C:\\a\\big.dcx"] = FakeFile{"", SourceTime, true, largest};
+  files.files["C:\\b\\big.dcx"].discardWrites = true;
+  copy("C:\\a\\big.dcx", "C:\\b\\big.dcx");
+  EXPECT_EQ(files.files.at("C:\\b\\big.dcx").size(), largest);
+
+  files.files["C:\\a\\big.dcx"].zeros = largest + 1;
+  EXPECT_EQ(failureOf<EIntOverflow>("C:\\a\\big.dcx", "C:\\b\\big.dcx"), "Integer overflow");
+  EXPECT_FALSE(files.files.contains("C:\\b\\big.dcx"));
+  EXPECT_EQ(files.openNow, 0);
+}
+
+}  // namespace
+}  // namespace qorvel::testing

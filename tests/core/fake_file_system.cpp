@@ -1,0 +1,143 @@
+#include "tests/core/fake_file_system.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "costumes/errors.h"
+
+namespace qorvel::testing {
+
+class FakeOpenFile final : public OpenFile {
+ public:
+  FakeOpenFile(FakeFileSystem& files, std::string path) : files_(files), path_(std::move(path)) {
+    files_.open_.insert(path_);
+    ++files_.openNow;
+  }
+  ~FakeOpenFile() override {
+    files_.open_.erase(path_);
+    --files_.openNow;
+  }
+
+  SystemError read(std::span<std::byte> buffer, std::size_t& count) override {
+    FakeFile& file = files_.files.at(path_);
+    const auto failAt = files_.failReadAt.find(path_);
+    const std::uint64_t end = std::min<std::uint64_t>(position_ + buffer.size(), file.size());
+    if (failAt != files_.failReadAt.end() && end > failAt->second) {
+      count = 0;
+      return CrcError;
+    }
+    count = static_cast<std::size_t>(end - position_);
+    const auto zeros = static_cast<std::size_t>(
+        std::min(end, std::max(position_, file.zeros)) - position_);
+    std::fill_n(buffer.begin(), zeros, std::byte{0});
+    if (count > zeros) {
+      std::memcpy(buffer.data() + zeros, file.content.data() + (position_ + zeros - file.zeros),
+                  count - zeros);
+    }
+    position_ = end;
+    return 0;
+  }
+
+  SystemError write(std::span<const std::byte> data, std::size_t& count) override {
+    FakeFile& file = files_.files.at(path_);
+    count = data.size();
+    const auto stopAt = files_.shortWriteAt.find(path_);
+    if (stopAt != files_.shortWriteAt.end() && position_ + count > stopAt->second) {
+      count = static_cast<std::size_t>(stopAt->second - position_);
+    }
+    if (file.discardWrites) {
+      file.zeros += count;
+    } else {
+      file.content.append(reinterpret_cast<const char*>(data.data()), count);
+    }
+    file.time = TimeOfWriting;
+    position_ += count;
+    return 0;
+  }
+
+  std::optional<DosDateTime> lastWriteTime() override {
+    const FakeFile& file = files_.files.at(path_);
+    if (!file.hasTime) return std::nullopt;
+    return file.time;
+  }
+
+  void setLastWriteTime(DosDateTime time) override { files_.files.at(path_).time = time; }
+
+ private:
+  FakeFileSystem& files_;
+  std::string path_;
+  std::uint64_t position_ = 0;
+};
+
+namespace {
+
+std::string parentOf(const std::string& path) { return path.substr(0, path.rfind('\\')); }
+
+}  // namespace
+
+FakeFileSystem::FakeFileSystem() = default;
+
+Opened FakeFileSystem::openToCopyFrom(const std::string& path) {
+  calls.push_back("open " + path);
+  if (!files.contains(path)) return {nullptr, folders.contains(parentOf(path)) ? FileNotFound : PathNotFound};
+  if (open_.contains(path) || heldElsewhere.contains(path)) return {nullptr, SharingViolation};
+  return {std::make_unique<FakeOpenFile>(*this, path), 0};
+}
+
+SystemError FakeFileSystem::refuseCreate(const std::string& path) const {
+  if (!folders.contains(parentOf(path))) return PathNotFound;
+  if (folders.contains(path) || readOnly.contains(path)) return AccessDenied;
+  if (open_.contains(path) || heldElsewhere.contains(path)) return SharingViolation;
+  return 0;
+}
+
+Opened FakeFileSystem::createToCopyInto(const std::string& path) {
+  calls.push_back("create " + path);
+  if (const auto error = refuseCreate(path)) return {nullptr, error};
+  FakeFile& file = files[path];
+  const bool discard = file.discardWrites;
+  file = FakeFile{};
+  file.discardWrites = discard;
+  return {std::make_unique<FakeOpenFile>(*this, path), 0};
+}
+
+void FakeFileSystem::removeFile(const std::string& path) {
+  calls.push_back("remove " + path);
+  files.erase(path);
+}
+
+bool FakeFileSystem::fileExists(const std::string& path) {
+  calls.push_back("exists " + path);
+  return files.contains(path);
+}
+
+void FakeFileSystem::createFolder(const std::string& path) {
+  calls.push_back("folder " + path);
+  if (folders.contains(parentOf(path)) && !files.contains(path)) folders.insert(path);
+}
+
+SystemError FakeFileSystem::writeMarker(const std::string& path) {
+  calls.push_back("marker " + path);
+  if (const auto failure = markerFailure.find(path); failure != markerFailure.end()) {
+    return failure->second;
+  }
+  if (const auto error = refuseCreate(path)) return error;
+  files[path] = FakeFile{std::string(1, '\0')};
+  return 0;
+}
+
+std::string FakeFileSystem::fullPathName(const std::string& path) { return "full:" + path; }
+
+std::string FakeFileSystem::systemErrorText(SystemError code) {
+  return "System text " + std::to_string(code) + ". \r\n";
+}
+
+std::vector<std::string> FakeFileSystem::callsOf(const std::string& kind) const {
+  std::vector<std::string> found;
+  for (const auto& call : calls) {
+    if (call.starts_with(kind + " ")) found.push_back(call.substr(kind.size() + 1));
+  }
+  return found;
+}
+
+}  // namespace qorvel::testing

@@ -1,0 +1,71 @@
+#pragma once
+// An in-memory file system with Windows' rules for the calls the costume
+// manager makes, and switches that make a chosen call fail.
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "costumes/file_system.h"
+
+namespace qorvel::testing {
+
+inline constexpr SystemError FileNotFound = 2;
+inline constexpr SystemError PathNotFound = 3;
+inline constexpr SystemError AccessDenied = 5;
+inline constexpr SystemError SharingViolation = 32;
+inline constexpr SystemError CrcError = 23;
+inline constexpr SystemError DiskFull = 112;
+
+// The time every write gives a file, before a copy stamps its own.
+inline constexpr DosDateTime TimeOfWriting{0x5A8F, 0x7000};
+
+struct FakeFile {
+  std::string content;
+  DosDateTime time = TimeOfWriting;
+  bool hasTime = true;
+  // A file of this many zero bytes that is never held in memory.
+  std::uint64_t zeros = 0;
+  // Writes only count their bytes: for copies too large to keep.
+  bool discardWrites = false;
+  std::uint64_t size() const { return zeros + content.size(); }
+};
+
+class FakeFileSystem final : public FileSystem {
+ public:
+  FakeFileSystem();
+
+  std::map<std::string, FakeFile> files;
+  std::set<std::string> folders;
+  std::set<std::string> readOnly;  // creating over them is refused
+  std::set<std::string> heldElsewhere;  // another program holds them open
+  std::map<std::string, std::uint64_t> failReadAt;  // a read reaching this offset fails
+  std::map<std::string, std::uint64_t> shortWriteAt;  // a write stops at this offset
+  std::map<std::string, SystemError> markerFailure;
+
+  // What was done, in order: "exists P", "folder P", "marker P", "open P",
+  // "create P", "remove P".
+  std::vector<std::string> calls;
+  int openNow = 0;
+
+  Opened openToCopyFrom(const std::string& path) override;
+  Opened createToCopyInto(const std::string& path) override;
+  void removeFile(const std::string& path) override;
+  bool fileExists(const std::string& path) override;
+  void createFolder(const std::string& path) override;
+  SystemError writeMarker(const std::string& path) override;
+  std::string fullPathName(const std::string& path) override;
+  std::string systemErrorText(SystemError code) override;
+
+  // Calls of one kind, in order, without the kind's word.
+  std::vector<std::string> callsOf(const std::string& kind) const;
+
+ private:
+  friend class FakeOpenFile;
+  SystemError refuseCreate(const std::string& path) const;
+  std::set<std::string> open_;
+};
+
+}  // namespace qorvel::testing

@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include "costumes/costume_manager.h"
+#include "costumes/errors.h"
+#include "tests/core/counting_message_step.h"
+#include "tests/core/fake_file_system.h"
+#include "tests/core/fake_game.h"
+
+namespace qorvel::testing {
+namespace {
+
+const std::string Actors = "C:\\Game\\actors\\";
+
+class FakeWindow final : public CostumeWindow {
+ public:
+  explicit FakeWindow(FakeFileSystem& files) : files_(files) {}
+  int ghost = -1;
+  int niobe = -1;
+  std::vector<std::size_t> readAfterCreates;  // how many copies preceded each read
+  int ended = 0;
+
+  int itemIndex(Hero hero) override {
+    readAfterCreates.push_back(files_.callsOf("create").size());
+    return hero == Hero::Ghost ? ghost : niobe;
+  }
+  void endApplication() override { ++ended; }
+
+ private:
+  FakeFileSystem& files_;
+};
+
+class RunTest : public ::testing::Test {
+ protected:
+  RunTest() {
+    files.folders = {"C:", "C:\\Game", "C:\\Game\\actors", "C:\\Game\\actors\\back",
+                     "C:\\Game\\actors\\back1"};
+    for (const auto& hero : {GhostFiles, NiobeFiles}) {
+      for (int i = 1; i <= hero.costumeCount; ++i) {
+        const std::string name{hero.costume(i)};
+        files.files[Actors + name] = FakeFile{"worn " + name};
+        files.files[Actors + std::string{hero.backupFolder} + name] = FakeFile{"original " + name};
+      }
+      files.files[Actors + std::string{hero.backupFolder} + "back.txt"] = FakeFile{std::string(1, '\0')};
+    }
+    for (int k = 1; k <= 10; ++k) {
+      const std::string name{ModelFiles[static_cast<std::size_t>(k)]};
+      files.files[Actors + name] = FakeFile{"model " + name};
+    }
+    manager.FormCreate("C:\\Game\\Qorvel.exe");
+    files.calls.clear();
+  }
+
+  std::string content(std::string_view name) { return files.files.at(Actors + std::string{name}).content; }
+
+  // The pairs copied, "source > destination", relative to the actors folder.
+  std::vector<std::string> copies() const {
+    std::vector<std::string> pairs;
+    std::string source;
+    for (const auto& call : files.calls) {
+      if (call.starts_with("open ")) source = call.substr(5 + Actors.size());
+      if (call.starts_with("create ")) pairs.push_back(source + " > " + call.substr(7 + Actors.size()));
+    }
+    return pairs;
+  }
+
+  void clickOkAndPlay() { manager.VrShadowButton1Click(window); }
+
+  FakeFileSystem files;
+  CountingMessageStep messages;
+  FakeGame game;
+  CostumeManager manager{files, messages, game};
+  FakeWindow window{files};
+};
+
+TEST_F(RunTest, NothingSelectedRestoresBothHeroesThenStartsTheGame) {
+  clickOkAndPlay();
+
+  std::vector<std::string> expected;
+  for (const auto& hero : {GhostFiles, NiobeFiles}) {
+    for (int i = 1; i <= hero.costumeCount; ++i) {
+      const std::string name{hero.costume(i)};
+      expected.push_back(std::string{hero.backupFolder} + name + " > " + name);
+    }
+  }
+  EXPECT_EQ(copies(), expected);
+  EXPECT_EQ(content("Niobe_Costume05.dcx"), "original Niobe_Costume05.dcx");
+  EXPECT_EQ(window.readAfterCreates, (std::vector<std::size_t>{0, 6}));
+  EXPECT_EQ(game.starts, 1);
+  EXPECT_EQ(window.ended, 1);
+}
+
+TEST_F(RunTest, NeoForGhostAndNiobeAsHerself) {
+  window.ghost = 1;
+  window.niobe = 0;
+  clickOkAndPlay();
+
+  const auto made = copies();
+  ASSERT_EQ(made.size(), 14u);
+  for (int i = 1; i <= 6; ++i) {
+    EXPECT_EQ(made[static_cast<std::size_t>(i - 1)],
+              "neo.dcx > " + std::string{GhostCostumes[static_cast<std::size_t>(i)]});
+  }
+  EXPECT_EQ(content("Ghost_Costume04b.dcx"), "model neo.dcx");
+  EXPECT_EQ(content("Niobe_Costume06.dcx"), "original Niobe_Costume06.dcx");
+  EXPECT_EQ(game.starts, 1);
+}
+
+TEST_F(RunTest, TheSameCharacterForBothHeroesOnlyReadsItsModel) {
+  window.ghost = 9;
+  window.niobe = 9;
+  clickOkAndPlay();
+
+  EXPECT_EQ(files.callsOf("open"), std::vector<std::string>(14, Actors + "AgentSmith.dcx"));
+  EXPECT_EQ(content("AgentSmith.dcx"), "model AgentSmith.dcx");
+  EXPECT_EQ(content("Niobe_Costume_x.dcx"), "model AgentSmith.dcx");
+}
+
+TEST_F(RunTest, AMissingModelForGhostChangesNothingAndStartsNoGameOnExit) {
+  window.ghost = 2;
+  files.files.erase(Actors + "Morpheus_coat.dcx");
+  EXPECT_THROW(clickOkAndPlay(), EFOpenError);
+  EXPECT_TRUE(files.callsOf("create").empty());
+  EXPECT_FALSE(manager.PlayGame());
+  EXPECT_EQ(window.ended, 0);
+
+  manager.Close(window);  // "Exit"
+  EXPECT_EQ(game.starts, 0);
+  EXPECT_EQ(window.ended, 1);
+}
+
+TEST_F(RunTest, AMissingModelForNiobeLeavesGhostDressedAndTheGameToStartOnExit) {
+  window.ghost = 3;
+  window.niobe = 4;
+  files.files.erase(Actors + "Axel.dcx");
+  EXPECT_THROW(clickOkAndPlay(), EFOpenError);
+  EXPECT_EQ(content("Ghost_Costume05.dcx"), "model Trinity_zen.dcx");
+  EXPECT_EQ(content("Niobe_Costume06.dcx"), "worn Niobe_Costume06.dcx");
+  EXPECT_TRUE(manager.PlayGame());
+
+  manager.Close(window);
+  EXPECT_EQ(game.starts, 1);
+}
+
+// Ghost's restore sets PlayGame after each copy, so only a failure at the
+// very first file leaves it as it was.
+TEST_F(RunTest, ARestoreStopsAtTheFirstFileMissingFromTheBackup) {
+  struct Case {
+    const char* missing;
+    std::size_t copiesMade;
+    bool playGame;
+  };
+  for (const Case& c : {Case{"back\\Ghost_Costume01.dcx", 0, false},
+                        Case{"back\\Ghost_Costume03.dcx", 2, true},
+                        Case{"back1\\Niobe_Costume01.dcx", 8, true}}) {
+    SCOPED_TRACE(c.missing);
+    FakeFileSystem fresh = files;
+    files.files.erase(Actors + c.missing);
+    CostumeManager run{files, messages, game};
+    run.FormCreate("C:\\Game\\Qorvel.exe");
+    files.calls.clear();
+
+    EXPECT_THROW(run.VrShadowButton1Click(window), EFOpenError);
+    EXPECT_EQ(copies().size(), c.copiesMade);
+    EXPECT_EQ(run.PlayGame(), c.playGame);
+    EXPECT_EQ(window.ended, 0);
+    files = fresh;
+  }
+}
+
+// A backup that stopped midway still counts as made; the swap keeps each
+// original that the backup lacks before it overwrites it.
+TEST_F(RunTest, ASwapFirstKeepsAnOriginalThatTheBackupLacks) {
+  files.files.erase(Actors + "back\\Ghost_Costume03.dcx");
+  window.ghost = 1;
+  window.niobe = 1;
+  clickOkAndPlay();
+
+  const auto made = copies();
+  ASSERT_EQ(made.size(), 15u);
+  EXPECT_EQ(made[2], "Ghost_Costume03.dcx > back\\Ghost_Costume03.dcx");
+  EXPECT_EQ(made[3], "neo.dcx > Ghost_Costume03.dcx");
+  EXPECT_EQ(content("back\\Ghost_Costume03.dcx"), "worn Ghost_Costume03.dcx");
+}
+
+TEST_F(RunTest, AnOriginalThatCannotBeKeptIsNotOverwritten) {
+  files.files.erase(Actors + "back1\\Niobe_Costume01.dcx");
+  files.readOnly.insert(Actors + "back1\\Niobe_Costume01.dcx");
+  window.ghost = 1;
+  window.niobe = 1;
+  EXPECT_THROW(clickOkAndPlay(), EFCreateError);
+  EXPECT_EQ(content("Niobe_Costume01.dcx"), "worn Niobe_Costume01.dcx");
+  EXPECT_EQ(content("Niobe_Costume_x.dcx"), "model neo.dcx");
+}
+
+// During a run the copy step lets clicks through: a second "Ok and play" is
+// ignored and a close waits for the run's end.
+TEST_F(RunTest, RequestsDuringARunNeverOverlapItOrStartTheGameMidway) {
+  window.ghost = 5;
+  messages.onStep = [&](std::size_t step) {
+    if (step != 3) return;
+    manager.VrShadowButton1Click(window);
+    manager.Close(window);
+    EXPECT_EQ(game.starts, 0);
+    EXPECT_EQ(window.ended, 0);
+  };
+  clickOkAndPlay();
+
+  EXPECT_EQ(copies().size(), 14u);
+  EXPECT_EQ(window.readAfterCreates.size(), 2u);
+  EXPECT_EQ(game.starts, 1);
+  EXPECT_EQ(window.ended, 1);
+}
+
+TEST_F(RunTest, ACloseRequestedDuringARunThatFailsIsCarriedOutAfterIt) {
+  window.ghost = 5;
+  window.niobe = 6;
+  files.files.erase(Actors + "Twin01.dcx");
+  messages.onStep = [&](std::size_t step) {
+    if (step == 2) manager.Close(window);
+  };
+  EXPECT_THROW(clickOkAndPlay(), EFOpenError);
+  EXPECT_EQ(game.starts, 1);  // Ghost's swap had set PlayGame
+  EXPECT_EQ(window.ended, 1);
+
+  manager.Close(window);
+  EXPECT_EQ(game.starts, 1);
+  EXPECT_EQ(window.ended, 1);
+}
+
+}  // namespace
+}  // namespace qorvel::testing

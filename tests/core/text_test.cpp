@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include "costumes/actors_path.h"
+#include "costumes/errors.h"
+
+namespace qorvel {
+namespace {
+
+TEST(ActorsPath, IsTheExecutablesFolderThenActors) {
+  struct Case {
+    const char* executable;
+    const char* actors;
+  };
+  for (const Case& c : {
+           Case{"C:\\Games\\Enter the Matrix\\tool.exe", "C:\\Games\\Enter the Matrix\\actors\\"},
+           Case{"D:\\tool.exe", "D:\\actors\\"},
+           Case{"C:\\my.games\\v1.2 final\\Qorvel.exe", "C:\\my.games\\v1.2 final\\actors\\"},
+           Case{"\\\\server\\share\\Игры\\Qorvel.exe", "\\\\server\\share\\Игры\\actors\\"},
+       }) {
+    EXPECT_EQ(actorsPathOf(c.executable), c.actors);
+  }
+}
+
+TEST(SystemText, LosesTrailingSpacesLineBreaksAndPeriods) {
+  struct Case {
+    const char* text;
+    const char* trimmed;
+  };
+  for (const Case& c : {Case{"File not found.\r\n", "File not found"},
+                        Case{"Access denied. . \r\n \n", "Access denied"},
+                        Case{"v1.2 is bad", "v1.2 is bad"}, Case{"...", ""}, Case{"", ""}}) {
+    EXPECT_EQ(trimSystemText(c.text), c.trimmed);
+  }
+}
+
+}  // namespace
+}  // namespace qorvel
