@@ -1,0 +1,115 @@
+#include "costumes/backup.h"
+
+#include <gtest/gtest.h>
+
+#include "app/win32/file_system.h"
+#include "costumes/costume_manager.h"
+#include "costumes/errors.h"
+#include "tests/core/counting_message_step.h"
+#include "tests/core/fake_game.h"
+#include "tests/win32/game_folder.h"
+
+namespace qorvel::testing {
+namespace {
+
+class BackupOnWindows : public ::testing::Test {
+ protected:
+  void formCreate() {
+    CostumeManager manager{files, messages, game};
+    manager.FormCreate(game_folder.tool());
+  }
+
+  template <class E>
+  std::string failureOfFormCreate() {
+    try {
+      formCreate();
+    } catch (const E& error) {
+      return error.what();
+    }
+    ADD_FAILURE() << "no error raised";
+    return {};
+  }
+
+  std::string backup(const char* folder) const { return game_folder.actors() + folder + "\\"; }
+
+  GameFolder game_folder;
+  win32::Win32FileSystem files;
+  CountingMessageStep messages;
+  FakeGame game;
+};
+
+TEST_F(BackupOnWindows, FirstStartCopiesEveryOriginalWithItsTimeAndAOneByteMarker) {
+  const std::string before = listFolder(game_folder.actors());
+  setLastWriteLocal(game_folder.actors() + "Niobe_Costume04b.dcx",
+                    SYSTEMTIME{2003, 5, 0, 15, 12, 0, 7, 0});
+  formCreate();
+
+  std::string after = listFolder(game_folder.actors());
+  const auto added = after.find(" back back1");
+  ASSERT_NE(added, std::string::npos) << after;
+  EXPECT_EQ(after.erase(added, 11), before);
+  for (const auto& hero : {GhostFiles, NiobeFiles}) {
+    const std::string folder = game_folder.actors() + std::string{hero.backupFolder};
+    EXPECT_EQ(readFile(folder + "back.txt"), std::string(1, '\0'));
+    for (int i = 1; i <= hero.costumeCount; ++i) {
+      const std::string name{hero.costume(i)};
+      EXPECT_EQ(readFile(folder + name), "original " + name);
+    }
+  }
+  EXPECT_EQ(lastWriteLocal(backup("back1") + "Niobe_Costume04b.dcx").wSecond, 6);
+  EXPECT_EQ(listFolder(backup("back")),
+            "Ghost_Costume01.dcx Ghost_Costume02.dcx Ghost_Costume03.dcx Ghost_Costume04.dcx "
+            "Ghost_Costume04b.dcx Ghost_Costume05.dcx back.txt");
+}
+
+TEST_F(BackupOnWindows, ALaterStartLeavesTheBackupsAsTheyAre) {
+  formCreate();
+  writeFile(backup("back") + "Ghost_Costume01.dcx", "changed");
+  removeFile(backup("back1") + "Niobe_Costume01.dcx");
+  writeFile(backup("back1") + "extra.dcx", "extra");
+  writeFile(game_folder.actors() + "Ghost_Costume01.dcx", "swapped");
+
+  formCreate();
+  EXPECT_EQ(readFile(backup("back") + "Ghost_Costume01.dcx"), "changed");
+  EXPECT_FALSE(fileExists(backup("back1") + "Niobe_Costume01.dcx"));
+  EXPECT_TRUE(fileExists(backup("back1") + "extra.dcx"));
+}
+
+TEST_F(BackupOnWindows, AFolderNamedLikeTheMarkerIsRefusedAtEveryStart) {
+  makeFolder(backup("back"));
+  makeFolder(backup("back") + "back.txt");
+  for (int start = 0; start < 2; ++start) {
+    EXPECT_EQ(failureOfFormCreate<EInOutError>(), "File access denied");
+    EXPECT_FALSE(fileExists(backup("back") + "Ghost_Costume01.dcx"));
+    EXPECT_EQ(listFolder(game_folder.actors()).find("back1"), std::string::npos);
+  }
+}
+
+TEST_F(BackupOnWindows, ACostumeMissingAtFirstStartStopsTheBackupThere) {
+  removeFile(game_folder.actors() + "Ghost_Costume03.dcx");
+  EXPECT_EQ(failureOfFormCreate<EFOpenError>(),
+            "Cannot open file \"" + game_folder.actors() + "Ghost_Costume03.dcx\". " +
+                systemText(ERROR_FILE_NOT_FOUND));
+  EXPECT_EQ(listFolder(backup("back")), "Ghost_Costume01.dcx Ghost_Costume02.dcx back.txt");
+  EXPECT_EQ(listFolder(game_folder.actors()).find("back1"), std::string::npos);
+
+  formCreate();
+  EXPECT_EQ(listFolder(backup("back")), "Ghost_Costume01.dcx Ghost_Costume02.dcx back.txt");
+  EXPECT_TRUE(fileExists(backup("back1") + "Niobe_Costume05.dcx"));
+}
+
+TEST_F(BackupOnWindows, NoActorsFolderGivesInvalidFilename) {
+  TempFolder empty;
+  CostumeManager manager{files, messages, game};
+  try {
+    manager.FormCreate(empty.path() + "Qorvel.exe");
+    ADD_FAILURE() << "no error raised";
+  } catch (const EInOutError& error) {
+    EXPECT_EQ(error.code(), 3u);
+    EXPECT_STREQ(error.what(), "Invalid filename");
+  }
+  EXPECT_EQ(listFolder(empty.path()), "");
+}
+
+}  // namespace
+}  // namespace qorvel::testing

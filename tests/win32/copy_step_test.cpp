@@ -1,0 +1,137 @@
+#include "costumes/copy_step.h"
+
+#include <gtest/gtest.h>
+
+#include "app/win32/file_system.h"
+#include "costumes/errors.h"
+#include "tests/core/counting_message_step.h"
+#include "tests/win32/game_folder.h"
+
+namespace qorvel::testing {
+namespace {
+
+class CopyStepOnWindows : public ::testing::Test {
+ protected:
+  void copy(const std::string& source, const std::string& dest) {
+    copyfile.SourceFile = source;
+    copyfile.DestFile = dest;
+    copyfile.RunCopy();
+  }
+
+  template <class E>
+  std::string failureOf(const std::string& source, const std::string& dest) {
+    try {
+      copy(source, dest);
+    } catch (const E& error) {
+      return error.what();
+    }
+    ADD_FAILURE() << "no error raised";
+    return {};
+  }
+
+  TempFolder folder;
+  const std::string source = folder.path() + "source.dcx";
+  const std::string dest = folder.path() + "dest.dcx";
+  win32::Win32FileSystem files;
+  CountingMessageStep messages;
+  CopyStep copyfile{files, messages};
+};
+
+TEST_F(CopyStepOnWindows, CopiesEverySizeWithAMessageStepBeforeEachRead) {
+  struct Case {
+    std::size_t size;
+    std::size_t messageSteps;
+  };
+  for (const Case& c : {Case{0, 1}, Case{1024, 2}, Case{1025, 2}, Case{2048, 3}}) {
+    SCOPED_TRACE(c.size);
+    std::string content(c.size, '\0');
+    for (std::size_t i = 0; i < c.size; ++i) content[i] = static_cast<char>(i % 251);
+    writeFile(source, content);
+    messages.steps.clear();
+    copy(source, dest);
+    EXPECT_EQ(readFile(dest), content);
+    EXPECT_EQ(messages.steps.size(), c.messageSteps);
+  }
+}
+
+TEST_F(CopyStepOnWindows, ALongerDestinationEndsEqualToTheSource) {
+  writeFile(source, "short");
+  writeFile(dest, std::string(5000, 'x'));
+  copy(source, dest);
+  EXPECT_EQ(readFile(dest), "short");
+}
+
+// The time travels as a DOS time: whole seconds, odd ones rounded down.
+TEST_F(CopyStepOnWindows, TheCopyBearsTheSourcesTimeToTheEvenSecond) {
+  struct Case {
+    WORD second, milliseconds, expectedSecond;
+  };
+  for (const Case& c : {Case{37, 600, 36}, Case{36, 0, 36}, Case{39, 999, 38}}) {
+    writeFile(source, "timed");
+    setLastWriteLocal(source, SYSTEMTIME{2024, 3, 0, 14, 10, 21, c.second, c.milliseconds});
+    copy(source, dest);
+    const SYSTEMTIME stamped = lastWriteLocal(dest);
+    EXPECT_EQ(stamped.wYear, 2024);
+    EXPECT_EQ(stamped.wDay, 14);
+    EXPECT_EQ(stamped.wHour, 10);
+    EXPECT_EQ(stamped.wMinute, 21);
+    EXPECT_EQ(stamped.wSecond, c.expectedSecond);
+    EXPECT_EQ(stamped.wMilliseconds, 0);
+  }
+}
+
+TEST_F(CopyStepOnWindows, ASourceHeldOpenElsewhereCannotBeOpened) {
+  writeFile(source, "held");
+  const auto held = holdOpen(source);
+  EXPECT_EQ(failureOf<EFOpenError>(source, dest),
+            "Cannot open file \"" + source + "\". " + systemText(ERROR_SHARING_VIOLATION));
+  EXPECT_FALSE(fileExists(dest));
+}
+
+TEST_F(CopyStepOnWindows, AMissingSourceIsNamedInTheOpenError) {
+  EXPECT_EQ(failureOf<EFOpenError>(source, dest),
+            "Cannot open file \"" + source + "\". " + systemText(ERROR_FILE_NOT_FOUND));
+}
+
+// Each refused destination keeps its content, and nothing is left open.
+TEST_F(CopyStepOnWindows, ARefusedDestinationGivesTheCreateErrorAndStaysAsItWas) {
+  writeFile(source, "new");
+  const std::string missingFolder = folder.path() + "missing\\dest.dcx";
+  EXPECT_EQ(failureOf<EFCreateError>(source, missingFolder),
+            "Cannot create file \"" + missingFolder + "\". " + systemText(ERROR_PATH_NOT_FOUND));
+
+  writeFile(dest, "kept");
+  {
+    const auto held = holdOpen(dest);
+    EXPECT_EQ(failureOf<EFCreateError>(source, dest),
+              "Cannot create file \"" + dest + "\". " + systemText(ERROR_SHARING_VIOLATION));
+  }
+  EXPECT_EQ(readFile(dest), "kept");
+
+  setReadOnly(dest);
+  EXPECT_EQ(failureOf<EFCreateError>(source, dest),
+            "Cannot create file \"" + dest + "\". " + systemText(ERROR_ACCESS_DENIED));
+  EXPECT_EQ(readFile(dest), "kept");
+
+  EXPECT_THROW(copy(source, source), EFCreateError);
+  EXPECT_EQ(readFile(source), "new");
+  // The source was closed after every failure: it can be replaced now.
+  writeFile(source, "replaced");
+}
+
+TEST_F(CopyStepOnWindows, UnicodeAndLongPathsWork) {
+  TempFolder unicode{"Игры 游戏 v1.2"};
+  std::string deep = unicode.path();
+  while (deep.size() < 300) {
+    deep += "a folder with a long name\\";
+    makeFolder(deep);
+  }
+  writeFile(unicode.path() + "Нео.dcx", "neo");
+  copy(unicode.path() + "Нео.dcx", deep + "Ghost_Costume01.dcx");
+  EXPECT_EQ(readFile(deep + "Ghost_Costume01.dcx"), "neo");
+  EXPECT_EQ(failureOf<EFOpenError>(deep + "нет.dcx", deep + "x.dcx"),
+            "Cannot open file \"" + deep + "нет.dcx\". " + systemText(ERROR_FILE_NOT_FOUND));
+}
+
+}  // namespace
+}  // namespace qorvel::testing

@@ -1,0 +1,159 @@
+#include "tests/win32/game_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <stdexcept>
+#include <vector>
+
+#include "app/win32/file_system.h"
+#include "app/win32/utf.h"
+#include "costumes/catalogue.h"
+#include "costumes/errors.h"
+
+namespace qorvel::testing {
+namespace {
+
+using win32::toUtf8;
+using win32::toWidePath;
+using win32::UniqueHandle;
+
+void removeTree(const std::wstring& folder) {
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW((folder + L"*").c_str(), &found);
+  if (search != INVALID_HANDLE_VALUE) {
+    do {
+      const std::wstring name = found.cFileName;
+      if (name == L"." || name == L"..") continue;
+      const std::wstring path = folder + name;
+      if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+        removeTree(path + L"\\");
+      } else {
+        SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileW(path.c_str());
+      }
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+  }
+  RemoveDirectoryW(folder.c_str());
+}
+
+UniqueHandle openForTest(const std::string& path, DWORD access, DWORD disposition) {
+  UniqueHandle handle{CreateFileW(toWidePath(path).c_str(), access, 0, nullptr, disposition,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr)};
+  if (!handle.valid()) {
+    throw std::runtime_error("test cannot open " + path + ": " + std::to_string(GetLastError()));
+  }
+  return handle;
+}
+
+}  // namespace
+
+TempFolder::TempFolder(std::string_view name) {
+  static std::atomic<int> counter = 0;
+  wchar_t temp[MAX_PATH + 1];
+  GetTempPathW(MAX_PATH + 1, temp);
+  path_ = toUtf8(temp) + std::string{name} + "-" + std::to_string(GetCurrentProcessId()) + "-" +
+          std::to_string(counter++) + "\\";
+  makeFolder(path_);
+}
+
+TempFolder::~TempFolder() { removeTree(toWidePath(path_)); }
+
+GameFolder::GameFolder(std::string_view name) : folder_(name) {
+  makeFolder(actors());
+  for (const auto& hero : {GhostFiles, NiobeFiles}) {
+    for (int i = 1; i <= hero.costumeCount; ++i) {
+      const std::string costume{hero.costume(i)};
+      writeFile(actors() + costume, "original " + costume);
+    }
+  }
+  for (std::size_t k = 1; k <= 10; ++k) {
+    const std::string model{ModelFiles[k]};
+    writeFile(actors() + model, "model " + model);
+  }
+}
+
+void makeFolder(const std::string& path) {
+  if (!CreateDirectoryW(toWidePath(path).c_str(), nullptr)) {
+    throw std::runtime_error("test cannot make folder " + path);
+  }
+}
+
+void writeFile(const std::string& path, std::string_view content) {
+  UniqueHandle file = openForTest(path, GENERIC_WRITE, CREATE_ALWAYS);
+  DWORD written = 0;
+  WriteFile(file.get(), content.data(), static_cast<DWORD>(content.size()), &written, nullptr);
+}
+
+std::string readFile(const std::string& path) {
+  UniqueHandle file = openForTest(path, GENERIC_READ, OPEN_EXISTING);
+  std::string content(GetFileSize(file.get(), nullptr), '\0');
+  DWORD read = 0;
+  ReadFile(file.get(), content.data(), static_cast<DWORD>(content.size()), &read, nullptr);
+  content.resize(read);
+  return content;
+}
+
+bool fileExists(const std::string& path) {
+  const DWORD attributes = GetFileAttributesW(toWidePath(path).c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+void removeFile(const std::string& path) { DeleteFileW(toWidePath(path).c_str()); }
+
+void setReadOnly(const std::string& path) {
+  SetFileAttributesW(toWidePath(path).c_str(), FILE_ATTRIBUTE_READONLY);
+}
+
+std::string listFolder(const std::string& folder) {
+  std::vector<std::string> names;
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW((toWidePath(folder) + L"*").c_str(), &found);
+  if (search != INVALID_HANDLE_VALUE) {
+    do {
+      const std::wstring name = found.cFileName;
+      if (name != L"." && name != L"..") names.push_back(toUtf8(name));
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+  }
+  std::sort(names.begin(), names.end());
+  std::string list;
+  for (const auto& name : names) list += (list.empty() ? "" : " ") + name;
+  return list;
+}
+
+FILETIME lastWriteTime(const std::string& path) {
+  UniqueHandle file = openForTest(path, GENERIC_READ, OPEN_EXISTING);
+  FILETIME written{};
+  GetFileTime(file.get(), nullptr, nullptr, &written);
+  return written;
+}
+
+void setLastWriteLocal(const std::string& path, const SYSTEMTIME& local) {
+  FILETIME localTime{}, written{};
+  SystemTimeToFileTime(&local, &localTime);
+  LocalFileTimeToFileTime(&localTime, &written);
+  UniqueHandle file = openForTest(path, GENERIC_WRITE, OPEN_EXISTING);
+  SetFileTime(file.get(), nullptr, nullptr, &written);
+}
+
+SYSTEMTIME lastWriteLocal(const std::string& path) {
+  const FILETIME written = lastWriteTime(path);
+  FILETIME local{};
+  SYSTEMTIME time{};
+  FileTimeToLocalFileTime(&written, &local);
+  FileTimeToSystemTime(&local, &time);
+  return time;
+}
+
+UniqueHandle holdOpen(const std::string& path) {
+  return openForTest(path, GENERIC_READ | GENERIC_WRITE, OPEN_EXISTING);
+}
+
+std::string systemText(DWORD code) {
+  return trimSystemText(win32::Win32FileSystem{}.systemErrorText(code));
+}
+
+}  // namespace qorvel::testing

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Installs, as root on Debian 12, whatever of the build and test tools is
+# missing. Sourced by the demo and test commands; safe to run again.
+set -euo pipefail
+
+qorvel_packages=(
+  cmake g++ googletest
+  g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
+  wine wine64 wine32:i386
+  xvfb xdotool x11-utils imagemagick fonts-liberation
+)
+
+qorvel_install_packages() {
+  local missing=()
+  if ! dpkg --print-foreign-architectures | grep -qx i386; then
+    dpkg --add-architecture i386
+  fi
+  for package in "${qorvel_packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" ||
+      missing+=("$package")
+  done
+  if ((${#missing[@]})); then
+    echo "Installing: ${missing[*]}"
+    apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  fi
+}
+
+# Some kernels run no 32-bit code at all (ia32 emulation off): there wine32
+# is installed but cannot start, and 64-bit programs need Wine's own 64-bit
+# loader, since the `wine` command would pick the 32-bit one.
+qorvel_pick_wine() {
+  if /usr/lib/wine/wine --version >/dev/null 2>&1; then
+    export QORVEL_WINE=wine QORVEL_RUNS_WIN32=1
+  else
+    export QORVEL_WINE=/usr/lib/wine/wine64 QORVEL_RUNS_WIN32=0
+  fi
+}
+
+# A throwaway Wine prefix, owned by an unprivileged user when we are root
+# (as root, Wine ignores read-only files), with unmanaged windows (without a
+# window manager, managed windows take seconds to close under Xvfb).
+qorvel_make_wine_prefix() {
+  local prefix=$1 owner=nobody group=nogroup
+  rm -rf "$prefix"
+  mkdir -p "$prefix/home"
+  if [ "$(id -u)" = 0 ]; then chown -R "$owner:$group" "$prefix"; fi
+  export WINEPREFIX=$prefix WINEDEBUG=-all LC_ALL=C.UTF-8
+  local run=("$(dirname "${BASH_SOURCE[0]}")/../cmake/wine-run")
+  "${run[@]}" wineboot -i >/dev/null 2>&1
+  "${run[@]}" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+  "${run[@]}" wineserver -w
+}

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# The test command: on a fresh Debian 12 machine, as root, installs what is
+# missing, builds the native, win32 and win64 configurations and runs every
+# test, the Windows ones under Wine in a throwaway prefix.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source tools/install-packages.sh
+
+qorvel_install_packages
+qorvel_pick_wine
+werror=ON
+[ "${CI:-}" = true ] || werror=${QORVEL_WERROR:-ON}
+
+for preset in native win32 win64; do
+  cmake --preset "$preset" -DQORVEL_WERROR="$werror" >/dev/null
+  cmake --build --preset "$preset" -j"$(nproc)"
+done
+
+qorvel_make_wine_prefix "$PWD/build/wine-prefix"
+# One Wine server for the whole run: each test program then starts in a
+# fraction of a second instead of bringing up a server of its own.
+cmake/wine-run wineserver -p
+trap 'cmake/wine-run wineserver -k 2>/dev/null || true' EXIT
+
+status=0
+ctest --preset native || status=1
+if [ "$QORVEL_RUNS_WIN32" = 1 ]; then
+  ctest --preset win32 || status=1
+else
+  echo "win32: built, tests not run: this machine's kernel runs no 32-bit code (ia32 emulation off)"
+fi
+ctest --preset win64 || status=1
+exit "$status"
