@@ -2,15 +2,13 @@
 
 #include <windows.h>
 
-#include "app/win32/module_path.h"
 #include "app/win32/unique_handle.h"
 #include "app/win32/utf.h"
 
 namespace qorvel::win32 {
 
 void Win32GameLauncher::startGame() {
-  const std::string tool = executablePath();
-  const std::string game = tool.substr(0, tool.rfind('\\') + 1) + "matrix.exe";
+  const std::string game = toolFolder_ + "matrix.exe";
   std::wstring commandLine = L"matrix.exe";  // CreateProcessW may write into it
 
   STARTUPINFOW startup{};

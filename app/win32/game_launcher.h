@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "costumes/game_launcher.h"
 
 namespace qorvel::win32 {
@@ -7,7 +9,12 @@ namespace qorvel::win32 {
 // bare name would also be looked for in the current folder and on PATH.
 class Win32GameLauncher final : public GameLauncher {
  public:
+  // toolFolder ends in a backslash.
+  explicit Win32GameLauncher(std::string toolFolder) : toolFolder_(std::move(toolFolder)) {}
   void startGame() override;
+
+ private:
+  std::string toolFolder_;
 };
 
 }  // namespace qorvel::win32
