@@ -17,7 +17,7 @@ void backUpHero(FileSystem& files, CopyStep& copyfile, const std::string& actors
   for (int i = 1; i <= hero.costumeCount; ++i) {
     copyfile.SourceFile = actorsPath + std::string{hero.costume(i)};
     copyfile.DestFile = folder + std::string{hero.costume(i)};
-    copyfile.RunCopy();
+    copyfile.RunCopyWhole();
   }
 }
 

@@ -49,7 +49,20 @@ void copyBlocks(FileSystem& files, MessageStep& messages, OpenFile& source,
 
 }  // namespace
 
-void CopyStep::RunCopy() {
+void CopyStep::RunCopy() { copy(DestFile, Durability::AsWritten); }
+
+void CopyStep::RunCopyWhole() {
+  const std::string destPath = DestFile;
+  const std::string partialPath = destPath + std::string{PartialSuffix};
+  copy(partialPath, Durability::OnDisk);
+  if (const auto error = files_.replaceFile(partialPath, destPath)) {
+    files_.removeFile(partialPath);
+    throw EFCreateError(files_.fullPathName(destPath), systemText(files_, error));
+  }
+}
+
+// Writes the copy at writePath; its errors name DestFile, the copy's name.
+void CopyStep::copy(const std::string& writePath, Durability durability) {
   // The paths are taken once: a handler that runs during the copy may set
   // them again without disturbing it.
   const std::string sourcePath = SourceFile;
@@ -62,16 +75,21 @@ void CopyStep::RunCopy() {
   }
   const auto time = source.file->lastWriteTime();
 
-  Opened dest = files_.createToCopyInto(destPath);
+  Opened dest = files_.createToCopyInto(writePath);
   if (dest.error) {
     throw EFCreateError(files_.fullPathName(destPath), systemText(files_, dest.error));
   }
 
   try {
     copyBlocks(files_, messages_, *source.file, sourcePath, *dest.file, destPath, buffer);
+    if (durability == Durability::OnDisk) {
+      if (const auto error = dest.file->flush()) {
+        throw EWriteError(files_.fullPathName(destPath), systemText(files_, error));
+      }
+    }
   } catch (...) {
     dest.file.reset();
-    files_.removeFile(destPath);
+    files_.removeFile(writePath);
     throw;
   }
   // Stamped last: a write after it would give the file the time of writing.

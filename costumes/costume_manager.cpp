@@ -76,7 +76,9 @@ void CostumeManager::keepOriginal(const std::string& backupFolder, std::string_v
   const std::string backup = backupFolder + std::string{costume};
   const std::string original = actorsPath_ + std::string{costume};
   if (files_.fileExists(backup) || !files_.fileExists(original)) return;
-  copy(original, backup);
+  copyfile.SourceFile = original;
+  copyfile.DestFile = backup;
+  copyfile.RunCopyWhole();
 }
 
 void CostumeManager::copy(const std::string& source, const std::string& dest) {

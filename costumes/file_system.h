@@ -34,6 +34,8 @@ class OpenFile {
   virtual std::optional<DosDateTime> lastWriteTime() = 0;
   // A failure is not reported: the file keeps the time of its writing.
   virtual void setLastWriteTime(DosDateTime time) = 0;
+  // Puts what was written on the disk itself.
+  virtual SystemError flush() = 0;
 };
 
 struct Opened {
@@ -50,6 +52,8 @@ class FileSystem {
   // A failure leaves an existing file as it was.
   virtual Opened createToCopyInto(const std::string& path) = 0;
   virtual void removeFile(const std::string& path) = 0;
+  // Renames from over to, replacing it, and puts the rename on the disk.
+  virtual SystemError replaceFile(const std::string& from, const std::string& to) = 0;
   // True for a file only; what cannot be found counts as absent.
   virtual bool fileExists(const std::string& path) = 0;
   // Creates the last folder of the path; whether that worked shows later.

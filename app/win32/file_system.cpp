@@ -39,6 +39,8 @@ class Win32File final : public OpenFile {
     return DosDateTime{date, time};
   }
 
+  SystemError flush() override { return FlushFileBuffers(handle_.get()) ? 0 : GetLastError(); }
+
   void setLastWriteTime(DosDateTime dos) override {
     FILETIME local{}, written{};
     if (DosDateTimeToFileTime(dos.date, dos.time, &local) &&
@@ -75,6 +77,19 @@ Opened Win32FileSystem::createToCopyInto(const std::string& path) {
 
 void Win32FileSystem::removeFile(const std::string& path) {
   DeleteFileW(toWidePath(path).c_str());
+}
+
+SystemError Win32FileSystem::replaceFile(const std::string& from, const std::string& to) {
+  const std::wstring target = toWidePath(to);
+  // Windows refuses to replace a read-only file; Wine would replace it.
+  const DWORD attributes = GetFileAttributesW(target.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
+    return ERROR_ACCESS_DENIED;
+  }
+  return MoveFileExW(toWidePath(from).c_str(), target.c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
+             ? 0
+             : GetLastError();
 }
 
 bool Win32FileSystem::fileExists(const std::string& path) {

@@ -9,6 +9,7 @@ class Win32FileSystem final : public FileSystem {
   Opened openToCopyFrom(const std::string& path) override;
   Opened createToCopyInto(const std::string& path) override;
   void removeFile(const std::string& path) override;
+  SystemError replaceFile(const std::string& from, const std::string& to) override;
   bool fileExists(const std::string& path) override;
   void createFolder(const std::string& path) override;
   SystemError writeMarker(const std::string& path) override;

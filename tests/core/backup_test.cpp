@@ -46,7 +46,9 @@ TEST_F(BackupTest, FirstStartBacksUpGhostThenNiobeInTableOrder) {
   for (int i = 1; i <= 6; ++i) {
     const std::string name{GhostCostumes[static_cast<std::size_t>(i)]};
     expected.push_back("open " + Actors + name);
-    expected.push_back("create " + Actors + "back\\" + name);
+    expected.push_back("create " + Actors + "back\\" + name + ".partial");
+    expected.push_back("flush " + Actors + "back\\" + name + ".partial");
+    expected.push_back("replace " + Actors + "back\\" + name);
   }
   expected.insert(expected.end(), {"exists " + Actors + "back1\\back.txt",
                                    "folder " + Actors + "back1",
@@ -54,7 +56,9 @@ TEST_F(BackupTest, FirstStartBacksUpGhostThenNiobeInTableOrder) {
   for (int i = 1; i <= 8; ++i) {
     const std::string name{NiobeCostumes[static_cast<std::size_t>(i)]};
     expected.push_back("open " + Actors + name);
-    expected.push_back("create " + Actors + "back1\\" + name);
+    expected.push_back("create " + Actors + "back1\\" + name + ".partial");
+    expected.push_back("flush " + Actors + "back1\\" + name + ".partial");
+    expected.push_back("replace " + Actors + "back1\\" + name);
   }
   EXPECT_EQ(files.calls, expected);
   EXPECT_EQ(files.files.at(Actors + "back1\\back.txt").content, std::string(1, '\0'));

@@ -157,3 +157,62 @@ TEST_F(CopyStepTest, ASourceOverTwoGibibytesOverflowsAndLeavesNoPartialCopy) {
 
 }  // namespace
 }  // namespace qorvel::testing
+
+namespace qorvel::testing {
+namespace {
+
+// The only copy of an original appears under its name only when whole.
+class WholeCopyTest : public CopyStepTest {
+ protected:
+  WholeCopyTest() {
+    addSource(std::string(3000, 's'));
+    files.files["C:\\b\\dst.dcx"] = FakeFile{"previous"};
+    copyfile.SourceFile = "C:\\a\\src.dcx";
+    copyfile.DestFile = "C:\\b\\dst.dcx";
+  }
+
+  template <class E>
+  std::string wholeCopyFailure() {
+    try {
+      copyfile.RunCopyWhole();
+    } catch (const E& error) {
+      return error.what();
+    }
+    ADD_FAILURE() << "no error raised";
+    return {};
+  }
+};
+
+TEST_F(WholeCopyTest, WritesUnderATemporaryNameThenRenames) {
+  files.files["C:\\b\\dst.dcx.partial"] = FakeFile{"left by a copy that was cut short"};
+  copyfile.RunCopyWhole();
+  EXPECT_EQ(files.calls, (std::vector<std::string>{
+                             "open C:\\a\\src.dcx", "create C:\\b\\dst.dcx.partial",
+                             "flush C:\\b\\dst.dcx.partial", "replace C:\\b\\dst.dcx"}));
+  EXPECT_EQ(files.files.at("C:\\b\\dst.dcx").content, std::string(3000, 's'));
+  EXPECT_EQ(files.files.at("C:\\b\\dst.dcx").time, SourceTime);
+  EXPECT_FALSE(files.files.contains("C:\\b\\dst.dcx.partial"));
+}
+
+TEST_F(WholeCopyTest, AFailureLeavesThePreviousFileAndNoPartOfTheCopy) {
+  files.failReadAt["C:\\a\\src.dcx"] = 2000;
+  EXPECT_EQ(wholeCopyFailure<EReadError>(), "Cannot read file \"full:C:\\a\\src.dcx\". System text 23");
+  files.failReadAt.clear();
+
+  files.failFlush.insert("C:\\b\\dst.dcx.partial");
+  EXPECT_EQ(wholeCopyFailure<EWriteError>(), "Cannot write file \"full:C:\\b\\dst.dcx\". System text 112");
+  files.failFlush.clear();
+
+  files.readOnly.insert("C:\\b\\dst.dcx");
+  EXPECT_EQ(wholeCopyFailure<EFCreateError>(), "Cannot create file \"full:C:\\b\\dst.dcx\". System text 5");
+
+  files.folders.erase("C:\\b");
+  EXPECT_EQ(wholeCopyFailure<EFCreateError>(), "Cannot create file \"full:C:\\b\\dst.dcx\". System text 3");
+
+  EXPECT_EQ(files.files.at("C:\\b\\dst.dcx").content, "previous");
+  EXPECT_FALSE(files.files.contains("C:\\b\\dst.dcx.partial"));
+  EXPECT_EQ(files.openNow, 0);
+}
+
+}  // namespace
+}  // namespace qorvel::testing

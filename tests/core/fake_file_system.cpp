@@ -63,6 +63,11 @@ class FakeOpenFile final : public OpenFile {
 
   void setLastWriteTime(DosDateTime time) override { files_.files.at(path_).time = time; }
 
+  SystemError flush() override {
+    files_.calls.push_back("flush " + path_);
+    return files_.failFlush.contains(path_) ? DiskFull : 0;
+  }
+
  private:
   FakeFileSystem& files_;
   std::string path_;
@@ -104,6 +109,15 @@ Opened FakeFileSystem::createToCopyInto(const std::string& path) {
 void FakeFileSystem::removeFile(const std::string& path) {
   calls.push_back("remove " + path);
   files.erase(path);
+}
+
+SystemError FakeFileSystem::replaceFile(const std::string& from, const std::string& to) {
+  calls.push_back("replace " + to);
+  if (folders.contains(to) || readOnly.contains(to)) return AccessDenied;
+  if (open_.contains(to) || heldElsewhere.contains(to)) return SharingViolation;
+  files[to] = files.at(from);
+  files.erase(from);
+  return 0;
 }
 
 bool FakeFileSystem::fileExists(const std::string& path) {

@@ -44,15 +44,17 @@ class FakeFileSystem final : public FileSystem {
   std::map<std::string, std::uint64_t> failReadAt;  // a read reaching this offset fails
   std::map<std::string, std::uint64_t> shortWriteAt;  // a write stops at this offset
   std::map<std::string, SystemError> markerFailure;
+  std::set<std::string> failFlush;
 
   // What was done, in order: "exists P", "folder P", "marker P", "open P",
-  // "create P", "remove P".
+  // "create P", "flush P", "replace P", "remove P".
   std::vector<std::string> calls;
   int openNow = 0;
 
   Opened openToCopyFrom(const std::string& path) override;
   Opened createToCopyInto(const std::string& path) override;
   void removeFile(const std::string& path) override;
+  SystemError replaceFile(const std::string& from, const std::string& to) override;
   bool fileExists(const std::string& path) override;
   void createFolder(const std::string& path) override;
   SystemError writeMarker(const std::string& path) override;

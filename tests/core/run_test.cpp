@@ -177,14 +177,14 @@ TEST_F(RunTest, ASwapFirstKeepsAnOriginalThatTheBackupLacks) {
 
   const auto made = copies();
   ASSERT_EQ(made.size(), 15u);
-  EXPECT_EQ(made[2], "Ghost_Costume03.dcx > back\\Ghost_Costume03.dcx");
+  EXPECT_EQ(made[2], "Ghost_Costume03.dcx > back\\Ghost_Costume03.dcx.partial");
   EXPECT_EQ(made[3], "neo.dcx > Ghost_Costume03.dcx");
   EXPECT_EQ(content("back\\Ghost_Costume03.dcx"), "worn Ghost_Costume03.dcx");
 }
 
 TEST_F(RunTest, AnOriginalThatCannotBeKeptIsNotOverwritten) {
   files.files.erase(Actors + "back1\\Niobe_Costume01.dcx");
-  files.readOnly.insert(Actors + "back1\\Niobe_Costume01.dcx");
+  files.readOnly.insert(Actors + "back1\\Niobe_Costume01.dcx.partial");
   window.ghost = 1;
   window.niobe = 1;
   EXPECT_THROW(clickOkAndPlay(), EFCreateError);

@@ -119,6 +119,27 @@ TEST_F(CopyStepOnWindows, ARefusedDestinationGivesTheCreateErrorAndStaysAsItWas)
   writeFile(source, "replaced");
 }
 
+TEST_F(CopyStepOnWindows, AWholeCopyAppearsOnlyOnceComplete) {
+  writeFile(source, "original");
+  writeFile(dest + ".partial", "cut short");
+  copyfile.SourceFile = source;
+  copyfile.DestFile = dest;
+  copyfile.RunCopyWhole();
+  EXPECT_EQ(readFile(dest), "original");
+  EXPECT_FALSE(fileExists(dest + ".partial"));
+
+  setReadOnly(dest);
+  writeFile(source, "newer");
+  try {
+    copyfile.RunCopyWhole();
+    ADD_FAILURE() << "no error raised";
+  } catch (const EFCreateError& error) {
+    EXPECT_EQ(error.what(), "Cannot create file \"" + dest + "\". " + systemText(ERROR_ACCESS_DENIED));
+  }
+  EXPECT_EQ(readFile(dest), "original");
+  EXPECT_FALSE(fileExists(dest + ".partial"));
+}
+
 TEST_F(CopyStepOnWindows, UnicodeAndLongPathsWork) {
   TempFolder unicode{"Игры 游戏 v1.2"};
   std::string deep = unicode.path();
