@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# A character chosen in each list by typing into its field: completion picks
+# the first item that begins with the typed text, and "Ok and play" dresses
+# each hero in that character's model.
+source "$(dirname "$0")/harness.sh"
+
+# Clicks into a list's field, highlights its whole text as a user would
+# before typing over it, and types the keys one by one.
+type_into() {  # x y keys...
+  click_at "$1" "$2"
+  xdotool key Home shift+End
+  shift 2
+  local key
+  for key in "$@"; do
+    xdotool type "$key"
+    typed+=("$(read_lists)")
+  done
+}
+
+begin_case
+make_game
+start_qorvel
+find_window
+
+typed=()
+type_into "${ghost_list[@]}" a g
+type_into "${niobe_list[@]}" t w
+check_equal "the lists after each key" \
+  "$(printf '%s\n' $'4|Axel\n-1|Niobi' $'7|Agent Jackson\n-1|Niobi' \
+    $'7|Agent Jackson\n3|Trinity' $'7|Agent Jackson\n6|Twins')" \
+  "$(printf '%s\n' "${typed[@]}")"
+screenshot chosen
+
+click_at "${ok_and_play[@]}"
+wait_for_exit
+check_costumes ghost AgentJackson.dcx
+check_costumes niobe Twin01.dcx
+check_game_started_once

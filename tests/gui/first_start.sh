@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# A first start in a fresh game folder: both heroes' originals are backed up
+# before the window first shows, the lists open with nothing selected, and
+# Exit ends the program without starting the game or touching a file.
+source "$(dirname "$0")/harness.sh"
+
+# Each backup file and marker, written before the window was mapped.
+check_backup() {  # folder costume-names...
+  local folder=$actors/$1 name
+  shift
+  check_equal "$folder" "$(printf '%s\n' "$@" back.txt | sort)" "$(ls "$folder" | sort)"
+  cmp -s <(printf '\0') "$folder/back.txt" || fail "$folder/back.txt is not one 0 byte"
+  for name in "$@"; do
+    cmp -s "$actors/$name" "$folder/$name" || fail "$folder/$name differs from the original"
+  done
+  for name in "$@" back.txt; do
+    awk -v written="$(stat -c %.9Z "$folder/$name")" -v shown="$shown" \
+      'BEGIN { exit !(written < shown) }' || fail "$folder/$name was written after the window showed"
+  done
+}
+
+begin_case
+# Large enough that a backup made after showing the window would still be
+# under way when the window is mapped.
+make_game 2000000
+start_qorvel
+find_window
+shown=$(first_mapped "$win_id")
+[ -n "$shown" ] || fail "the window's mapping was not seen"
+screenshot shown
+
+check_backup back "${ghost_costumes[@]}"
+check_backup back1 "${niobe_costumes[@]}"
+check_equal "the lists at start" $'-1|Ghost\n-1|Niobi' "$(read_lists)"
+
+before=$(actors_digest)
+click_at "${exit_button[@]}"
+wait_for_exit
+check_game_not_started
+check_equal "the actors folder after Exit" "$before" "$(actors_digest)"

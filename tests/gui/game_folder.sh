@@ -1,0 +1,75 @@
+# The game folder of an end-to-end case: Qorvel.exe, the stand-in game as
+# matrix.exe, and an actors folder with the heroes' 14 costume files and the
+# 10 model files. Every file has its own content and its own length, none a
+# whole number of the copy step's 1024-byte blocks, so that a swapped,
+# shortened or mixed-up copy shows.
+
+model_files=(neo.dcx Morpheus_coat.dcx Trinity_zen.dcx Axel.dcx Abel.dcx Twin01.dcx
+  AgentJackson.dcx AgentJohnson.dcx AgentSmith.dcx AgentThompson.dcx)
+ghost_costumes=(Ghost_Costume01.dcx Ghost_Costume02.dcx Ghost_Costume03.dcx Ghost_Costume04.dcx
+  Ghost_Costume04b.dcx Ghost_Costume05.dcx)
+niobe_costumes=(Niobe_Costume06.dcx Niobe_Costume_x.dcx Niobe_Costume01.dcx Niobe_Costume02.dcx
+  Niobe_Costume04.dcx Niobe_Costume03.dcx Niobe_Costume04b.dcx Niobe_Costume05.dcx)
+
+# A file of the given length, its text repeated.
+fill() {  # path text length
+  (yes "$2" || true) | head -c "$3" >"$1"
+}
+
+# Lays out the folder; costume files get about costume_bytes each.
+make_game() {  # [costume_bytes]
+  local costume_bytes=${1:-100000} i=0 name
+  mkdir -p "$actors"
+  for name in "${ghost_costumes[@]}" "${niobe_costumes[@]}"; do
+    fill "$actors/$name" "original $name" $((costume_bytes + 7 * i++ + 1))
+  done
+  for name in "${model_files[@]}"; do
+    fill "$actors/$name" "model $name" $((50000 + 7 * i++ + 1))
+  done
+  cp "$QORVEL_EXE" "$game/Qorvel.exe"
+  cp "$GUI_STAND_IN_GAME" "$game/matrix.exe"
+  cp "$GUI_PROBE" "$case_dir/probe.exe"
+  give_to_wine_user
+}
+
+# Backups as an earlier start left them, each file's content its own, so
+# that a restore shows where every file came from.
+make_backups() {
+  local folder name
+  for folder in back back1; do
+    mkdir -p "$actors/$folder"
+    printf '\0' >"$actors/$folder/back.txt"
+  done
+  for name in "${ghost_costumes[@]}"; do
+    fill "$actors/back/$name" "backup $name" 30001
+  done
+  for name in "${niobe_costumes[@]}"; do
+    fill "$actors/back1/$name" "backup $name" 30001
+  done
+  give_to_wine_user
+}
+
+# Wine runs as the prefix's owner (cmake/wine-run): the folders must be its.
+give_to_wine_user() {
+  chown -R --reference="$WINEPREFIX" "$case_dir"
+}
+
+# Snapshot of the actors folder's files, to show what changed.
+actors_digest() {
+  (cd "$actors" && find . -type f -print0 | sort -z | xargs -0 sha1sum)
+}
+
+# Each costume file of a hero against the file it should now equal: a model
+# file of the actors folder, or "backup" for the hero's backup folder.
+check_costumes() {  # ghost|niobe model-file|backup
+  local -n costumes=${1}_costumes
+  local name source
+  for name in "${costumes[@]}"; do
+    if [ "$2" = backup ]; then
+      source=$actors/$([ "$1" = ghost ] && echo back || echo back1)/$name
+    else
+      source=$actors/$2
+    fi
+    cmp -s "$source" "$actors/$name" || fail "$name is not a copy of ${source#"$actors/"}"
+  done
+}

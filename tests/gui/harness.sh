@@ -1,0 +1,271 @@
+# Sourced by each end-to-end case: a private X server, a fresh game folder,
+# Qorvel under Wine in it, real mouse and keyboard input, checks on the
+# folder's files and the stand-in game's record, screenshots, and the
+# cleanup of everything the case started.
+#
+# From ctest: QORVEL_EXE, GUI_STAND_IN_GAME (matrix.exe), GUI_PROBE,
+# GUI_WINE_RUN, GUI_WORK (the cases' folders), GUI_ARTEFACTS (screenshots);
+# from the test command: WINEPREFIX and QORVEL_WINE, for cmake/wine-run.
+set -euo pipefail
+: "${QORVEL_EXE:?}" "${GUI_STAND_IN_GAME:?}" "${GUI_PROBE:?}" "${GUI_WINE_RUN:?}"
+: "${GUI_WORK:?}" "${GUI_ARTEFACTS:?}" "${WINEPREFIX:?}" "${QORVEL_WINE:?}"
+
+source "$(dirname "${BASH_SOURCE[0]}")/game_folder.sh"
+
+gui_case=$(basename "$0" .sh)
+case_dir=$GUI_WORK/$gui_case
+# Where the game usually lies, with its spaces.
+game="$case_dir/Enter the Matrix"
+actors=$game/actors
+# Qorvel starts in a folder of its own: the game must inherit it.
+desk=$case_dir/desk
+
+xvfb_pid=
+qorvel_runner=
+win_id= win_x= win_y=
+
+fail() {
+  echo "FAIL ($gui_case): $*" >&2
+  exit 1
+}
+
+check_equal() {  # what expected actual
+  [ "$2" = "$3" ] || fail "$1: expected [$2], got [$3]"
+}
+
+# --- the X server ---------------------------------------------------------
+
+# Displays 50 to 59 are the end-to-end tests' own; another test may hold one.
+start_display() {
+  local display
+  for display in {50..59}; do
+    [ -e "/tmp/.X$display-lock" ] && continue
+    Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$case_dir/xvfb-$display.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in {1..100}; do
+      kill -0 "$xvfb_pid" 2>/dev/null || break
+      if DISPLAY=":$display" xdpyinfo >/dev/null 2>&1; then
+        export DISPLAY=":$display"
+        watch_mapping
+        return
+      fi
+      sleep 0.1
+    done
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=
+  done
+  fail "no free X display among :50 to :59"
+}
+
+# Records when each window is mapped, to the microsecond, so that a case can
+# tell what was on disk before its window first showed.
+watch_mapping() {
+  xev -root -event substructure | while IFS= read -r line; do
+    echo "$EPOCHREALTIME $line"
+  done >"$case_dir/x-events.log" &
+}
+
+# The time at which the window was first mapped, in seconds since the epoch.
+first_mapped() {  # window-id
+  local id
+  id=$(printf '0x%x' "$1")
+  awk -v id="$id," '
+    /MapNotify event/ { stamp = $1; next }
+    stamp != "" && $0 ~ ("window " id) { print stamp; exit }
+    { stamp = "" }' "$case_dir/x-events.log"
+}
+
+# --- Qorvel and its windows -------------------------------------------------
+
+# Windows paths of the case's folders, as Qorvel and the game see them.
+windows_paths() {
+  local paths
+  mapfile -t paths < <("$GUI_WINE_RUN" winepath -w "$game" "$desk" "$case_dir")
+  game_win=${paths[0]}
+  desk_win=${paths[1]}
+  case_win=${paths[2]}
+}
+
+start_qorvel() {
+  (cd "$desk" && exec "$GUI_WINE_RUN" "$game/Qorvel.exe") &
+  qorvel_runner=$!
+}
+
+probe() {
+  timeout 20 "$GUI_WINE_RUN" "$case_dir/probe.exe" "$@" || fail "probe $1: no answer"
+}
+
+# Qorvel's visible X windows of the given size ("782x461"), or of any other.
+qorvel_windows() {  # size | "other-than" size
+  local id WIDTH HEIGHT X Y SCREEN WINDOW
+  for id in $(timeout 5 xdotool search --onlyvisible --classname '^qorvel\.exe$' || true); do
+    eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)" || continue
+    if [ "$1" = other-than ]; then
+      [ "${WIDTH}x$HEIGHT" != "$2" ] && echo "$id $X $Y $WIDTH $HEIGHT"
+    elif [ "${WIDTH}x$HEIGHT" = "$1" ]; then
+      echo "$id $X $Y $WIDTH $HEIGHT"
+    fi
+  done
+}
+
+# Waits for the main window, a borderless 782 x 461 window of Qorvel's.
+find_window() {
+  local deadline=$((SECONDS + 30)) found
+  while :; do
+    found=$(qorvel_windows 782x461 | head -n 1)
+    if [ -n "$found" ]; then
+      read -r win_id win_x win_y _ <<<"$found"
+      return
+    fi
+    kill -0 "$qorvel_runner" 2>/dev/null || fail "Qorvel ended before its window showed"
+    ((SECONDS < deadline)) || fail "Qorvel's window did not show within 30 s"
+    sleep 0.05
+  done
+}
+
+# Waits for a message box (any other window of Qorvel's); sets box_*.
+find_box() {
+  local deadline=$((SECONDS + 15)) found
+  while :; do
+    found=$(qorvel_windows other-than 782x461 | head -n 1)
+    if [ -n "$found" ]; then
+      read -r box_id box_x box_y box_width box_height <<<"$found"
+      return
+    fi
+    ((SECONDS < deadline)) || fail "no message box showed within 15 s"
+    sleep 0.1
+  done
+}
+
+box_gone() {
+  local deadline=$((SECONDS + 10))
+  while [ -n "$(qorvel_windows other-than 782x461)" ]; do
+    ((SECONDS < deadline)) || fail "the message box did not close"
+    sleep 0.1
+  done
+}
+
+# Keys go to the window under the pointer: the box gets them only there.
+press_in_box() {  # keys...
+  xdotool mousemove --sync $((box_x + box_width / 2)) $((box_y + box_height / 2))
+  xdotool key "$@"
+}
+
+# Reads the open box: caption, icon, buttons and text.
+read_box() {
+  local output
+  output=$(probe box "$case_win")
+  box_caption=$(sed -n 1p <<<"$output")
+  box_icon=$(sed -n 2p <<<"$output")
+  box_buttons=$(sed -n 3p <<<"$output")
+  box_text=$(sed -n '4,$p' <<<"$output")
+}
+
+# The lists' item indexes and field texts: "index|text" per line.
+read_lists() {
+  probe lists "$case_win"
+}
+
+# Input at a point of the window's client area.
+point_at() {  # x y
+  xdotool mousemove --sync $((win_x + $1)) $((win_y + $2))
+}
+
+click_at() {  # x y
+  point_at "$1" "$2"
+  xdotool click 1
+}
+
+# The buttons' faces, their centres as drawn at rest.
+ok_and_play=(242 402)
+help_button=(354 402)
+exit_button=(466 402)
+# The lists' fields.
+ghost_list=(360 298)
+niobe_list=(360 346)
+
+# Waits for Qorvel to end; answers its exit code.
+wait_for_exit() {
+  local deadline=$((SECONDS + 20))
+  while kill -0 "$qorvel_runner" 2>/dev/null; do
+    ((SECONDS < deadline)) || fail "Qorvel did not end within 20 s"
+    sleep 0.1
+  done
+  local code=0
+  wait "$qorvel_runner" || code=$?
+  qorvel_runner=
+  check_equal "Qorvel's exit code" 0 "$code"
+  check_equal "Qorvel's windows left on screen" "" "$(qorvel_windows other-than 0x0)"
+}
+
+still_running() {
+  kill -0 "$qorvel_runner" 2>/dev/null || fail "Qorvel ended"
+  [ -n "$(qorvel_windows 782x461)" ] || fail "Qorvel's window is gone"
+}
+
+screenshot() {  # name [x y width height]; the main window by default
+  mkdir -p "$GUI_ARTEFACTS"
+  local x=${2:-$win_x} y=${3:-$win_y} width=${4:-782} height=${5:-461}
+  import -window root -crop "${width}x$height+$x+$y" +repage "$GUI_ARTEFACTS/$gui_case-$1.png"
+}
+
+# --- the game's record ------------------------------------------------------
+
+# The programs that run from the case's folders, as Wine names them.
+case_processes() {
+  local process
+  for process in /proc/[0-9]*; do
+    grep -qiF -- "$case_win\\" "$process/cmdline" 2>/dev/null && echo "${process#/proc/}"
+  done
+  return 0
+}
+
+# Once Qorvel has ended, the game is started already or never.
+wait_for_game_to_end() {
+  local deadline=$((SECONDS + 15))
+  while [ -n "$(case_processes)" ]; do
+    ((SECONDS < deadline)) || fail "the stand-in game did not end"
+    sleep 0.1
+  done
+}
+
+game_record() {
+  cat "$game/game-started.txt" 2>/dev/null || true
+}
+
+check_game_started_once() {
+  wait_for_game_to_end
+  check_equal "the game's starts" "matrix.exe|$desk_win" "$(game_record)"
+}
+
+check_game_not_started() {
+  wait_for_game_to_end
+  check_equal "the game's starts" "" "$(game_record)"
+}
+
+# --- cleanup ----------------------------------------------------------------
+
+end_case() {
+  local pids
+  pids=$(case_processes 2>/dev/null || true)
+  if [ -n "$pids" ]; then
+    kill $pids 2>/dev/null || true
+    sleep 1
+    kill -KILL $pids 2>/dev/null || true
+  fi
+  [ -n "$qorvel_runner" ] && { wait "$qorvel_runner" 2>/dev/null || true; }
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+  fi
+  wait 2>/dev/null || true
+}
+
+begin_case() {
+  rm -rf "$case_dir"
+  mkdir -p "$case_dir" "$desk"
+  windows_paths
+  trap end_case EXIT
+  trap 'exit 143' TERM INT
+  start_display
+}

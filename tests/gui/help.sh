@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# "Help..." shows the Russian text in a box captioned with the program's
+# title, closed by Escape or Enter, and changes nothing.
+source "$(dirname "$0")/harness.sh"
+
+help_text=$'Программа меняет только внешний облик героев игры,\rвсе остальное - как раньше... :-)\rНе действует на уровни с вождением автомобиля!!!\rПрограмма разработана Arvenol\'ом\r'
+
+begin_case
+make_game
+start_qorvel
+find_window
+before=$(actors_digest)
+lists=$(read_lists)
+
+for key in Escape Return; do
+  click_at "${help_button[@]}"
+  find_box
+  read_box
+  check_equal "the help box's caption" Qorvel "$box_caption"
+  check_equal "the help box's icon" "no icon" "$box_icon"
+  check_equal "the help box's buttons" OK "$box_buttons"
+  # The fifth line is a contact address of the project.
+  [[ $box_text == "$help_text"* ]] || fail "the help text: got [$box_text]"
+  [[ ${box_text#"$help_text"} =~ ^[^[:space:]]+@[^[:space:]]+$ ]] ||
+    fail "the help text's fifth line: got [${box_text#"$help_text"}]"
+  [ "$key" = Escape ] && screenshot help-box "$box_x" "$box_y" "$box_width" "$box_height"
+  press_in_box "$key"
+  box_gone
+  still_running
+done
+
+check_equal "the actors folder after Help" "$before" "$(actors_digest)"
+check_equal "the lists after Help" "$lists" "$(read_lists)"
+click_at "${exit_button[@]}"
+wait_for_exit
+check_game_not_started

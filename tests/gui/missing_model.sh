@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Ghost's chosen model is missing: "Ok and play" shows the error box with the
+# copy step's exact message, changes no file and starts nothing; the window
+# stays usable, and a following Exit does not start the game.
+source "$(dirname "$0")/harness.sh"
+
+begin_case
+make_game
+rm "$actors/neo.dcx"
+start_qorvel
+find_window
+before=$(actors_digest)
+
+click_at "${ghost_list[@]}"
+xdotool key Home shift+End
+xdotool type n
+check_equal "the lists" $'1|Neo\n-1|Niobi' "$(read_lists)"
+click_at "${ok_and_play[@]}"
+
+find_box
+read_box
+screenshot error-box "$box_x" "$box_y" "$box_width" "$box_height"
+check_equal "the error box's caption" Qorvel "$box_caption"
+check_equal "the error box's icon" icon "$box_icon"
+check_equal "the error box's buttons" OK "$box_buttons"
+# The system's words come from Wine at run time; the box ends them with ".".
+check_equal "the error box's text" \
+  "Cannot open file \"$game_win\\actors\\neo.dcx\". $(probe system-text 2)." "$box_text"
+
+press_in_box Return
+box_gone
+still_running
+check_equal "the actors folder after the failed run" "$before" "$(actors_digest)"
+check_equal "the game's starts" "" "$(game_record)"
+
+click_at "${exit_button[@]}"
+wait_for_exit
+check_game_not_started

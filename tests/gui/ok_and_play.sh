@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# "Ok and play" as soon as the window shows: nothing is selected, so both
+# heroes get their originals back from the backups; the window goes and the
+# game starts once, in Qorvel's current folder.
+source "$(dirname "$0")/harness.sh"
+
+begin_case
+make_game
+make_backups
+start_qorvel
+find_window
+screenshot shown
+
+click_at "${ok_and_play[@]}"
+wait_for_exit
+check_costumes ghost backup
+check_costumes niobe backup
+check_game_started_once

@@ -1,0 +1,171 @@
+// Reads, for the end-to-end tests, what the X server cannot tell: the state
+// of Qorvel's controls and message boxes, and the system's own error texts.
+// It runs in the same Wine prefix as Qorvel and sees only the windows of
+// programs started from one game folder, so that tests running at the same
+// time in the prefix never read each other's windows.
+//
+//   probe system-text CODE   the system's text for CODE, as Qorvel's error
+//                            messages end with it (trailing spaces, line
+//                            breaks and periods removed)
+//   probe lists FOLDER       per list, top to bottom: "ITEMINDEX|FIELDTEXT"
+//   probe box FOLDER         the open message box: its caption, "icon" or
+//                            "no icon", its buttons joined by "|", then
+//                            its text as it stands
+//
+// Output is UTF-8. Exit code 0 on success, 1 when nothing was found, 2 for
+// a wrong command line.
+#include <windows.h>
+
+#include <algorithm>
+#include <cwchar>
+#include <string>
+#include <vector>
+
+#include "app/win32/unique_handle.h"
+#include "app/win32/utf.h"
+
+namespace {
+
+using qorvel::win32::toUtf8;
+using qorvel::win32::UniqueHandle;
+
+void print(const std::string& text) {
+  DWORD written = 0;
+  WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), text.data(), static_cast<DWORD>(text.size()),
+            &written, nullptr);
+}
+
+std::wstring lowerCase(std::wstring text) {
+  CharLowerBuffW(text.data(), static_cast<DWORD>(text.size()));
+  return text;
+}
+
+std::wstring imagePathOf(HWND window) {
+  DWORD processId = 0;
+  GetWindowThreadProcessId(window, &processId);
+  const UniqueHandle process{OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId)};
+  if (!process.valid()) return {};
+  wchar_t path[MAX_PATH * 4];
+  DWORD length = MAX_PATH * 4;
+  if (!QueryFullProcessImageNameW(process.get(), 0, path, &length)) return {};
+  return {path, length};
+}
+
+std::wstring classOf(HWND window) {
+  wchar_t name[256];
+  const int length = GetClassNameW(window, name, 256);
+  return {name, static_cast<std::size_t>(std::max(length, 0))};
+}
+
+// WM_GETTEXT, since GetWindowTextW answers "" for another process's controls.
+std::wstring textOf(HWND window) {
+  const auto length = SendMessageW(window, WM_GETTEXTLENGTH, 0, 0);
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  const auto copied = SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+  text.resize(static_cast<std::size_t>(copied));
+  return text;
+}
+
+// Message boxes are dialogs of this class; Qorvel's own window is not one.
+constexpr wchar_t DialogClass[] = L"#32770";
+
+struct Search {
+  std::wstring folder;  // lower case, with its trailing backslash
+  bool dialogs;         // message boxes, or every other window
+  std::vector<HWND> found;
+};
+
+BOOL CALLBACK collectTopLevel(HWND window, LPARAM context) {
+  auto& search = *reinterpret_cast<Search*>(context);
+  if (!IsWindowVisible(window) || (classOf(window) == DialogClass) != search.dialogs) return TRUE;
+  if (lowerCase(imagePathOf(window)).starts_with(search.folder)) search.found.push_back(window);
+  return TRUE;
+}
+
+BOOL CALLBACK collectChild(HWND window, LPARAM context) {
+  reinterpret_cast<std::vector<HWND>*>(context)->push_back(window);
+  return TRUE;
+}
+
+// The visible ones only: a message box hides or removes the parts it does
+// not use.
+std::vector<HWND> childrenOf(HWND parent) {
+  std::vector<HWND> children;
+  EnumChildWindows(parent, collectChild, reinterpret_cast<LPARAM>(&children));
+  std::erase_if(children, [](HWND child) { return !IsWindowVisible(child); });
+  return children;
+}
+
+std::vector<HWND> topLevelWindows(const std::wstring& folder, bool dialogs) {
+  Search search{lowerCase(folder), dialogs, {}};
+  if (!search.folder.ends_with(L'\\')) search.folder += L'\\';
+  EnumWindows(collectTopLevel, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+int printSystemText(const wchar_t* codeText) {
+  const auto code = static_cast<DWORD>(std::wcstoul(codeText, nullptr, 10));
+  wchar_t* buffer = nullptr;
+  const DWORD length = FormatMessageW(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+      nullptr, code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+  if (length == 0) return 1;
+  std::wstring text{buffer, length};
+  LocalFree(buffer);
+  text.erase(text.find_last_not_of(L" \r\n.") + 1);
+  print(toUtf8(text));
+  return 0;
+}
+
+int printLists(const std::wstring& folder) {
+  std::vector<std::pair<LONG, HWND>> lists;
+  for (HWND form : topLevelWindows(folder, false)) {
+    for (HWND child : childrenOf(form)) {
+      if (lowerCase(classOf(child)) != L"combobox") continue;
+      RECT place;
+      GetWindowRect(child, &place);
+      lists.emplace_back(place.top, child);
+    }
+  }
+  if (lists.empty()) return 1;
+  std::sort(lists.begin(), lists.end());
+  for (const auto& [top, list] : lists) {
+    const auto index = SendMessageW(list, CB_GETCURSEL, 0, 0);
+    print(std::to_string(index) + "|" + toUtf8(textOf(list)) + "\n");
+  }
+  return 0;
+}
+
+int printBox(const std::wstring& folder) {
+  const auto boxes = topLevelWindows(folder, true);
+  if (boxes.size() != 1) return 1;
+  bool icon = false;
+  std::wstring buttons;
+  std::wstring text;
+  for (HWND child : childrenOf(boxes.front())) {
+    const std::wstring childClass = lowerCase(classOf(child));
+    if (childClass == L"button") {
+      buttons += (buttons.empty() ? L"" : L"|") + textOf(child);
+    } else if (childClass == L"static") {
+      if ((GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
+        icon = icon || SendMessageW(child, STM_GETICON, 0, 0) != 0;
+      } else {
+        text += textOf(child);
+      }
+    }
+  }
+  print(toUtf8(textOf(boxes.front())) + "\n" + (icon ? "icon" : "no icon") + "\n" +
+        toUtf8(buttons) + "\n" + toUtf8(text));
+  return 0;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  if (argc != 3) return 2;
+  const std::wstring command = argv[1];
+  if (command == L"system-text") return printSystemText(argv[2]);
+  if (command == L"lists") return printLists(argv[2]);
+  if (command == L"box") return printBox(argv[2]);
+  return 2;
+}
