@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace qorvel {
+
+// The error box's text: the failure's message, closed by a full stop when
+// its last character sorts after "." (so "Disk full" and "Why?" gain one,
+// "Done." and "(see above)" stay as they are).
+std::string errorBoxText(std::string_view message);
+
+}  // namespace qorvel

@@ -1,0 +1,29 @@
+#include "app/shell/title.h"
+
+#include <algorithm>
+
+namespace qorvel {
+namespace {
+
+// The length in bytes of the UTF-8 character that starts with this byte.
+std::size_t characterLength(unsigned char lead) {
+  if (lead >= 0xF0) return 4;
+  if (lead >= 0xE0) return 3;
+  if (lead >= 0xC0) return 2;
+  return 1;
+}
+
+}  // namespace
+
+std::string applicationTitle(std::string_view executablePath, LowerCase lowerCase) {
+  const std::size_t lastBackslash = executablePath.rfind('\\');
+  std::string_view name = lastBackslash == std::string_view::npos
+                              ? executablePath
+                              : executablePath.substr(lastBackslash + 1);
+  name = name.substr(0, name.find('.'));
+  if (name.empty()) return {};
+  const std::size_t first = std::min(characterLength(static_cast<unsigned char>(name[0])), name.size());
+  return std::string{name.substr(0, first)} + lowerCase(name.substr(first));
+}
+
+}  // namespace qorvel

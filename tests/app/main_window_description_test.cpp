@@ -1,0 +1,123 @@
+// The committed description of the main window holds the window's required
+// settings and controls.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/shell/description.h"
+#include "app/shell/window_settings.h"
+
+namespace qorvel {
+namespace {
+
+FormSettings mainWindow() {
+  std::ifstream file{QORVEL_RESOURCES_DIR "/form1.txt", std::ios::binary};
+  std::ostringstream text;
+  text << file.rdbuf();
+  EXPECT_FALSE(text.str().empty());
+  return readFormSettings(parseDescription(text.str()));
+}
+
+const FontSettings WindowFont{"MS Sans Serif", -11, clWindowText, false};
+const FontSettings LabelFont{"MS Sans Serif", -13, clWindowText, true};
+const FontSettings ButtonFont{"MS Sans Serif", -11, clBlue, true};
+
+TEST(MainWindowDescription, Window) {
+  const FormSettings form = mainWindow();
+  EXPECT_EQ(form.name, "Form1");
+  EXPECT_EQ(form.className, "TForm1");
+  EXPECT_EQ(form.caption, "Form1");
+  EXPECT_EQ(form.clientWidth, 782);
+  EXPECT_EQ(form.clientHeight, 461);
+  EXPECT_EQ(form.colour, clBtnFace);
+  EXPECT_EQ(form.font, WindowFont);
+  EXPECT_EQ(form.onCreate, "FormCreate");
+  EXPECT_EQ(form.onClose, "FormClose");
+  EXPECT_EQ(form.controls.size(), 7u);
+}
+
+TEST(MainWindowDescription, ShadowButtons) {
+  struct Expected {
+    std::size_t order;
+    const char* name;
+    Placement placement;
+    const char* caption;
+    const char* onClick;
+  };
+  const FormSettings form = mainWindow();
+  for (const Expected& e : {
+           Expected{0, "VrShadowButton1", {192, 392, 105, 25}, "Ok and play", "VrShadowButton1Click"},
+           Expected{1, "VrShadowButton2", {304, 392, 105, 25}, "Help...", "VrShadowButton2Click"},
+           Expected{2, "VrShadowButton3", {416, 392, 105, 25}, "Exit", "VrShadowButton3Click"},
+       }) {
+    SCOPED_TRACE(e.name);
+    ASSERT_LT(e.order, form.controls.size());
+    const auto* button = std::get_if<ShadowButtonSettings>(&form.controls[e.order]);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->name, e.name);
+    EXPECT_EQ(button->placement, e.placement);
+    EXPECT_EQ(button->caption, e.caption);
+    EXPECT_EQ(button->onClick, e.onClick);
+    EXPECT_EQ(button->shadowColour, clMoneyGreen);
+    EXPECT_EQ(button->shadowOutline, clNone);
+    EXPECT_EQ(button->penColour, clLime);
+    EXPECT_EQ(button->font, ButtonFont);
+  }
+}
+
+TEST(MainWindowDescription, Labels) {
+  struct Expected {
+    std::size_t order;
+    const char* name;
+    Placement placement;
+    const char* caption;
+  };
+  const FormSettings form = mainWindow();
+  for (const Expected& e : {
+           Expected{3, "Label1", {232, 291, 66, 16}, "Ghost as:"},
+           Expected{4, "Label2", {234, 337, 63, 16}, "Niobi as:"},
+       }) {
+    SCOPED_TRACE(e.name);
+    ASSERT_LT(e.order, form.controls.size());
+    const auto* label = std::get_if<LabelSettings>(&form.controls[e.order]);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->name, e.name);
+    EXPECT_EQ(label->placement, e.placement);
+    EXPECT_EQ(label->caption, e.caption);
+    EXPECT_EQ(label->font, LabelFont);
+  }
+}
+
+TEST(MainWindowDescription, ListsInTabOrder) {
+  struct Expected {
+    std::size_t order;
+    const char* name;
+    Placement placement;
+    const char* hero;
+  };
+  const FormSettings form = mainWindow();
+  for (const Expected& e : {
+           Expected{5, "player", {304, 288, 193, 21}, "Ghost"},
+           Expected{6, "Player1", {304, 336, 193, 21}, "Niobi"},
+       }) {
+    SCOPED_TRACE(e.name);
+    ASSERT_LT(e.order, form.controls.size());
+    const auto* list = std::get_if<ComboBoxSettings>(&form.controls[e.order]);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->name, e.name);
+    EXPECT_EQ(list->placement, e.placement);
+    EXPECT_EQ(list->text, e.hero);
+    EXPECT_EQ(list->items,
+              (std::vector<std::string>{e.hero, "Neo", "Morpheus", "Trinity", "Axel", "Abel", "Twins",
+                                        "Agent Jackson", "Agent Johnson", "Agent Smith",
+                                        "Agent Thompson"}));
+    EXPECT_EQ(list->dropDownCount, 8);
+    EXPECT_EQ(list->colour, clMoneyGreen);
+    EXPECT_EQ(list->font, WindowFont);
+  }
+}
+
+}  // namespace
+}  // namespace qorvel

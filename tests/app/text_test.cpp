@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+#include <iconv.h>
+
+#include <string>
+#include <vector>
+
+#include "app/shell/error_text.h"
+#include "app/shell/help_text.h"
+#include "app/shell/title.h"
+
+namespace qorvel {
+namespace {
+
+std::string asciiLowerCase(std::string_view text) {
+  std::string lower{text};
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return lower;
+}
+
+TEST(ApplicationTitle, IsTheFileNameCutAtItsFirstDotWithLaterLettersInLowerCase) {
+  struct Case {
+    const char* executable;
+    const char* title;
+  };
+  for (const Case& c : {
+           Case{"C:\\Games\\Enter the Matrix\\Qorvel.exe", "Qorvel"},
+           Case{"C:\\Games\\Enter the Matrix\\QORVEL.EXE", "Qorvel"},
+           Case{"C:\\Games\\qORVEL.exe", "qorvel"},
+           Case{"C:\\v1.2\\Changer.v2.exe", "Changer"},
+           Case{"C:\\Games\\Tool", "Tool"},
+           Case{"Qorvel.exe", "Qorvel"},
+           Case{"D:\\Q.exe", "Q"},
+           Case{"D:\\.exe", ""},
+           // The first character stays whole, however many bytes it takes.
+           Case{"D:\\ÉCRAN.EXE", "Écran"},
+       }) {
+    EXPECT_EQ(applicationTitle(c.executable, asciiLowerCase), c.title) << c.executable;
+  }
+}
+
+TEST(ErrorBoxText, GainsAFullStopWhenTheLastCharacterSortsAfterIt) {
+  struct Case {
+    const char* message;
+    const char* text;
+  };
+  for (const Case& c : {
+           Case{"Disk full", "Disk full."},
+           Case{"I/O error 87", "I/O error 87."},
+           Case{"Why?", "Why?."},
+           Case{"Ends with a slash/", "Ends with a slash/."},
+           Case{"Ends in Russian: файл", "Ends in Russian: файл."},
+           Case{"Access denied.", "Access denied."},
+           Case{"Stop!", "Stop!"},
+           Case{"(see above)", "(see above)"},
+           Case{"a dash -", "a dash -"},
+           Case{"", ""},
+       }) {
+    EXPECT_EQ(errorBoxText(c.message), c.text) << c.message;
+  }
+}
+
+std::string fromWindows1251(std::string_view bytes) {
+  iconv_t converter = iconv_open("UTF-8", "CP1251");
+  EXPECT_NE(converter, reinterpret_cast<iconv_t>(-1));
+  std::string input{bytes};
+  std::string output(bytes.size() * 2, '\0');
+  char* in = input.data();
+  char* out = output.data();
+  std::size_t inLeft = input.size();
+  std::size_t outLeft = output.size();
+  EXPECT_NE(iconv(converter, &in, &inLeft, &out, &outLeft), static_cast<std::size_t>(-1));
+  iconv_close(converter);
+  output.resize(output.size() - outLeft);
+  return output;
+}
+
+TEST(HelpText, IsFiveRussianLinesInWindows1251SeparatedByLoneCarriageReturns) {
+  EXPECT_EQ(HelpText1251.find('\n'), std::string_view::npos);
+  EXPECT_EQ(fromWindows1251(HelpText1251),
+            "Программа меняет только внешний облик героев игры,\r"
+            "все остальное - как раньше... :-)\r"
+            "Не действует на уровни с вождением автомобиля!!!\r"
+            "Программа разработана Arvenol'ом\r"
+            "qorvel@example.org");
+}
+
+}  // namespace
+}  // namespace qorvel
