@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# The demo command: on a fresh Debian 12 machine, as root, installs what is
+# missing, builds Qorvel, lays out a demo game folder in build/demo/game and
+# starts Qorvel there under Wine. On the current display the window is yours
+# to try; with no display it runs on a virtual screen (Xvfb), and a
+# screenshot of the window is saved. QORVEL_DEMO_BUILD names another build
+# folder than the preset's own.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source tools/install-packages.sh
+
+demo=$PWD/build/demo
+game=$demo/game
+wine_run=$PWD/cmake/wine-run
+xvfb_pid=
+
+# Each placeholder names its character on its first line; the stand-in game
+# reads it back to tell which character a hero's costume file now holds.
+placeholder() {
+  printf '%s\r\nA placeholder model file of the Qorvel demo.\r\n' "$2" >"$game/actors/$1"
+}
+
+# The file names of costumes/catalogue.h.
+lay_out_game_folder() {
+  rm -rf "$game"
+  mkdir -p "$game/actors"
+  local costume
+  for costume in 01 02 03 04 04b 05; do
+    placeholder "Ghost_Costume$costume.dcx" "Ghost costume ${costume#[0_]}"
+  done
+  for costume in 06 _x 01 02 04 03 04b 05; do
+    placeholder "Niobe_Costume$costume.dcx" "Niobe costume ${costume#[0_]}"
+  done
+  placeholder neo.dcx "Neo"
+  placeholder Morpheus_coat.dcx "Morpheus"
+  placeholder Trinity_zen.dcx "Trinity"
+  placeholder Axel.dcx "Axel"
+  placeholder Abel.dcx "Abel"
+  placeholder Twin01.dcx "Twins"
+  placeholder AgentJackson.dcx "Agent Jackson"
+  placeholder AgentJohnson.dcx "Agent Johnson"
+  placeholder AgentSmith.dcx "Agent Smith"
+  placeholder AgentThompson.dcx "Agent Thompson"
+  cp "$build/app/Qorvel.exe" "$build/tools/demo/matrix.exe" "$game/"
+}
+
+# Wine runs as the prefix's owner (cmake/wine-run), who cannot read root's
+# cookie for the current display: give that user a copy of it.
+share_display() {
+  [ "$(id -u)" = 0 ] && command -v xauth >/dev/null || return 0
+  local cookie=$demo/Xauthority
+  rm -f "$cookie"
+  touch "$cookie"
+  chmod 600 "$cookie"
+  xauth extract - "$DISPLAY" 2>/dev/null | xauth -q -f "$cookie" merge - 2>/dev/null || true
+  chown "$(stat -c %U:%G "$WINEPREFIX")" "$cookie"
+  export XAUTHORITY=$cookie
+}
+
+start_virtual_screen() {
+  local number
+  for number in 45 46; do
+    [ -e "/tmp/.X$number-lock" ] && continue
+    Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp >"$demo/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    export DISPLAY=:$number
+    for _ in $(seq 50); do
+      xdpyinfo >/dev/null 2>&1 && return 0
+      sleep 0.1
+    done
+    echo "Xvfb did not start on :$number; see $demo/xvfb.log" >&2
+    return 1
+  done
+  echo "Displays :45 and :46 are both taken; end one of them and try again" >&2
+  return 1
+}
+
+stop_everything() {
+  "$wine_run" wineserver -k 2>/dev/null || true
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+}
+
+run_on_current_display() {
+  share_display
+  echo "Qorvel runs in $game"
+  echo "Choose a character for each hero and press \"Ok and play\": the stand-in game"
+  echo "then shows which character each hero wears."
+  (cd "$game" && "$wine_run" "$game/Qorvel.exe")
+  "$wine_run" wineserver -w
+}
+
+run_on_virtual_screen() {
+  local screenshot=$demo/qorvel.png
+  start_virtual_screen
+  (cd "$game" && "$wine_run" "$game/Qorvel.exe") &
+  if ! timeout 60 xdotool search --sync --onlyvisible --limit 1 --name '^Form1$' >/dev/null; then
+    import -window root "$screenshot"
+    echo "Qorvel's window did not show within 60 s; the screen is in $screenshot" >&2
+    return 1
+  fi
+  sleep 1  # the first paint
+  import -window root "$screenshot"
+  echo "Screenshot of Qorvel's window: $screenshot"
+}
+
+qorvel_install_packages
+qorvel_pick_wine
+# The shipped program is 32-bit; where this kernel runs no 32-bit code, the
+# 64-bit build stands in for it.
+preset=win32
+[ "$QORVEL_RUNS_WIN32" = 1 ] || preset=win64
+build=${QORVEL_DEMO_BUILD:-build/$preset}
+cmake --preset "$preset" -B "$build" >/dev/null
+cmake --build "$build" --target qorvel demo_game -j"$(nproc)"
+
+lay_out_game_folder
+# Made with no display: wineboot needs none, and the current display may not
+# admit the prefix's owner before share_display.
+DISPLAY='' qorvel_make_wine_prefix "$demo/wine-prefix"
+if [ "$(id -u)" = 0 ]; then chown -R "$(stat -c %U:%G "$WINEPREFIX")" "$game"; fi
+trap stop_everything EXIT
+
+if [ -n "${DISPLAY:-}" ]; then
+  run_on_current_display
+else
+  run_on_virtual_screen
+fi
