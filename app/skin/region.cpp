@@ -1,0 +1,105 @@
+#include "app/skin/region.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <utility>
+
+namespace qorvel {
+namespace {
+
+struct Run {
+  std::int32_t left = 0;
+  std::int32_t right = 0;
+
+  friend bool operator==(const Run&, const Run&) = default;
+};
+
+std::vector<Run> runsOfRow(const RgbPicture& picture, int y, Rgb mask) {
+  std::vector<Run> runs;
+  int x = 0;
+  while (x < picture.width) {
+    if (picture.at(x, y) == mask) {
+      ++x;
+      continue;
+    }
+    const int left = x;
+    while (x < picture.width && picture.at(x, y) != mask) {
+      ++x;
+    }
+    runs.push_back(Run{left, x});
+  }
+  return runs;
+}
+
+void putU32(RgnData& out, std::uint32_t value) {
+  for (int shift = 0; shift < 32; shift += 8) {
+    out.push_back(static_cast<std::uint8_t>(value >> shift));
+  }
+}
+
+void putRect(RgnData& out, const RegionRect& rect) {
+  for (const std::int32_t edge : {rect.left, rect.top, rect.right, rect.bottom}) {
+    putU32(out, static_cast<std::uint32_t>(edge));
+  }
+}
+
+constexpr std::uint32_t HeaderSize = 32;
+constexpr std::uint32_t RectangleType = 1;  // RDH_RECTANGLES
+constexpr std::uint32_t RectSize = 16;
+
+}  // namespace
+
+std::vector<RegionRect> regionOf(const RgbPicture& picture, Rgb mask) {
+  std::vector<RegionRect> rects;
+  std::vector<Run> previousRuns;
+  std::size_t bandStart = 0;  // the first rectangle of the band that the last row belongs to
+  for (int y = 0; y < picture.height; ++y) {
+    std::vector<Run> runs = runsOfRow(picture, y, mask);
+    if (!runs.empty() && runs == previousRuns) {
+      for (std::size_t i = bandStart; i < rects.size(); ++i) {
+        rects[i].bottom = y + 1;
+      }
+    } else {
+      bandStart = rects.size();
+      for (const Run& run : runs) {
+        rects.push_back(RegionRect{run.left, y, run.right, y + 1});
+      }
+    }
+    previousRuns = std::move(runs);
+  }
+  return rects;
+}
+
+RgnData rgnDataOf(std::span<const RegionRect> rects) {
+  RgnData out;
+  if (rects.empty()) {
+    putU32(out, 0);
+    return out;
+  }
+  RegionRect bounds = rects.front();
+  for (const RegionRect& rect : rects) {
+    bounds.left = std::min(bounds.left, rect.left);
+    bounds.top = std::min(bounds.top, rect.top);
+    bounds.right = std::max(bounds.right, rect.right);
+    bounds.bottom = std::max(bounds.bottom, rect.bottom);
+  }
+  // The length field is 32 bits wide; a larger list cannot be stored.
+  if (rects.size() > (UINT32_MAX - HeaderSize) / RectSize) {
+    throw std::length_error("The region has too many rectangles to be stored");
+  }
+  const auto count = static_cast<std::uint32_t>(rects.size());
+  putU32(out, HeaderSize + RectSize * count);
+  putU32(out, HeaderSize);
+  putU32(out, RectangleType);
+  putU32(out, count);
+  putU32(out, RectSize * count);
+  putRect(out, bounds);
+  for (const RegionRect& rect : rects) {
+    putRect(out, rect);
+  }
+  return out;
+}
+
+}  // namespace qorvel
