@@ -51,3 +51,23 @@ qorvel_make_wine_prefix() {
   "${run[@]}" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
   "${run[@]}" wineserver -w
 }
+
+# Fixtures that only root can make, for the fault tests (each test skips
+# when its fixture is missing): a small disk that fills up, and a game folder
+# that the tests' unprivileged user may read but not change.
+qorvel_prepare_fault_fixtures() {
+  local small_disk=$1 read_only_game=$2 owner
+  owner=$(stat -c %U "$WINEPREFIX")
+  [ "$(id -u)" = 0 ] && [ "$owner" != root ] || return 0
+  mkdir -p "$small_disk"
+  if mountpoint -q "$small_disk" || mount -t tmpfs -o size=384k,mode=1777 tmpfs "$small_disk"; then
+    export QORVEL_SMALL_DISK=$small_disk
+  fi
+  rm -rf "$read_only_game"
+  mkdir -p "$read_only_game/actors"
+  local name
+  for name in $(grep -o '"[A-Za-z0-9_]*\.dcx"' costumes/catalogue.h | tr -d '"'); do
+    printf 'original %s' "$name" >"$read_only_game/actors/$name"
+  done
+  export QORVEL_READ_ONLY_GAME=$read_only_game
+}

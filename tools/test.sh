@@ -20,7 +20,13 @@ qorvel_make_wine_prefix "$PWD/build/wine-prefix"
 # One Wine server for the whole run: each test program then starts in a
 # fraction of a second instead of bringing up a server of its own.
 cmake/wine-run wineserver -p
-trap 'cmake/wine-run wineserver -k 2>/dev/null || true' EXIT
+small_disk=$PWD/build/small-disk
+cleanup() {
+  cmake/wine-run wineserver -k 2>/dev/null || true
+  if mountpoint -q "$small_disk"; then umount "$small_disk"; fi
+}
+trap cleanup EXIT
+qorvel_prepare_fault_fixtures "$small_disk" "$PWD/build/read-only-game"
 
 status=0
 ctest --preset native || status=1

@@ -48,30 +48,58 @@ UniqueHandle openForTest(const std::string& path, DWORD access, DWORD dispositio
   return handle;
 }
 
+std::string temporaryFolder() {
+  wchar_t temp[MAX_PATH + 1];
+  const DWORD length = GetTempPathW(MAX_PATH + 1, temp);
+  return toUtf8({temp, length});
+}
+
+std::string padded(std::string content, std::size_t padTo) {
+  for (std::size_t i = content.size(); i < padTo; ++i) content += static_cast<char>('a' + i % 26);
+  return content;
+}
+
 }  // namespace
 
-TempFolder::TempFolder(std::string_view name) {
+std::string originalContent(std::string_view costume, std::size_t padTo) {
+  return padded("original " + std::string{costume}, padTo);
+}
+
+std::string modelContent(std::string_view model, std::size_t padTo) {
+  return padded("model " + std::string{model}, padTo);
+}
+
+TempFolder::TempFolder(std::string_view name) : TempFolder(temporaryFolder(), name) {}
+
+TempFolder::TempFolder(const std::string& parent, std::string_view name) {
   static std::atomic<int> counter = 0;
-  wchar_t temp[MAX_PATH + 1];
-  GetTempPathW(MAX_PATH + 1, temp);
-  path_ = toUtf8(temp) + std::string{name} + "-" + std::to_string(GetCurrentProcessId()) + "-" +
+  path_ = parent + std::string{name} + "-" + std::to_string(GetCurrentProcessId()) + "-" +
           std::to_string(counter++) + "\\";
   makeFolder(path_);
 }
 
 TempFolder::~TempFolder() { removeTree(toWidePath(path_)); }
 
-GameFolder::GameFolder(std::string_view name) : folder_(name) {
+GameFolder::GameFolder(std::string_view name, std::size_t padTo)
+    : own_(std::make_unique<TempFolder>(name)), path_(own_->path()) {
+  fill(padTo);
+}
+
+GameFolder::GameFolder(const TempFolder& parent, std::string_view name, std::size_t padTo)
+    : path_(parent.path() + std::string{name} + "\\") {
+  makeFolder(path_);
+  fill(padTo);
+}
+
+void GameFolder::fill(std::size_t padTo) {
   makeFolder(actors());
   for (const auto& hero : {GhostFiles, NiobeFiles}) {
     for (int i = 1; i <= hero.costumeCount; ++i) {
-      const std::string costume{hero.costume(i)};
-      writeFile(actors() + costume, "original " + costume);
+      writeFile(actors() + std::string{hero.costume(i)}, originalContent(hero.costume(i), padTo));
     }
   }
   for (std::size_t k = 1; k <= 10; ++k) {
-    const std::string model{ModelFiles[k]};
-    writeFile(actors() + model, "model " + model);
+    writeFile(actors() + std::string{ModelFiles[k]}, modelContent(ModelFiles[k], padTo));
   }
 }
 

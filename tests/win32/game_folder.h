@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,8 @@ class TempFolder {
  public:
   // name becomes part of the folder's name, to try unusual characters.
   explicit TempFolder(std::string_view name = "qorvel");
+  // A fresh folder inside parent (a full path with its trailing backslash).
+  TempFolder(const std::string& parent, std::string_view name);
   ~TempFolder();
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
@@ -26,17 +29,26 @@ class TempFolder {
   std::string path_;
 };
 
+// What a game folder's costume or model file holds at first: "original
+// <name>" or "model <name>", padded with filler to at least padTo bytes.
+std::string originalContent(std::string_view costume, std::size_t padTo = 0);
+std::string modelContent(std::string_view model, std::size_t padTo = 0);
+
 // A game folder: Qorvel.exe's place, and an actors folder holding the heroes'
-// 14 costume files ("original <name>") and the 10 model files ("model <name>").
+// 14 costume files and the 10 model files.
 class GameFolder {
  public:
-  explicit GameFolder(std::string_view name = "game");
-  const std::string& path() const { return folder_.path(); }
+  explicit GameFolder(std::string_view name = "game", std::size_t padTo = 0);
+  // In a folder made elsewhere, such as one on a small disk.
+  GameFolder(const TempFolder& parent, std::string_view name, std::size_t padTo = 0);
+  const std::string& path() const { return path_; }
   std::string actors() const { return path() + "actors\\"; }
   std::string tool() const { return path() + "Qorvel.exe"; }
 
  private:
-  TempFolder folder_;
+  void fill(std::size_t padTo);
+  std::unique_ptr<TempFolder> own_;
+  std::string path_;
 };
 
 void makeFolder(const std::string& path);

@@ -1,0 +1,275 @@
+// Faults a player meets: the game holding files, files missing or read-only,
+// folders that cannot be made, the tool killed midway, a full disk, a huge
+// file, unusual game folders. Whatever happens, the failure is reported and
+// every original costume stays on disk, in place or in its backup folder.
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <winioctl.h>
+
+#include <cstdlib>
+
+#include "app/win32/file_system.h"
+#include "app/win32/game_launcher.h"
+#include "app/win32/module_path.h"
+#include "app/win32/utf.h"
+#include "costumes/costume_manager.h"
+#include "costumes/errors.h"
+#include "tests/core/counting_message_step.h"
+#include "tests/win32/game_folder.h"
+
+namespace qorvel::testing {
+namespace {
+
+constexpr int NothingSelected = -1;
+constexpr int Neo = 1;
+constexpr int Morpheus = 2;
+
+class Lists final : public CostumeWindow {
+ public:
+  Lists(int ghost, int niobe) : ghost_(ghost), niobe_(niobe) {}
+  int itemIndex(Hero hero) override { return hero == Hero::Ghost ? ghost_ : niobe_; }
+  void endApplication() override {}
+
+ private:
+  int ghost_, niobe_;
+};
+
+// One start of the tool in a game folder, without its window.
+class Start {
+ public:
+  explicit Start(const GameFolder& game) : game_(game), launcher_(game.path()) {}
+  void formCreate() { manager_.FormCreate(game_.tool()); }
+  void run(int ghost, int niobe) {
+    Lists lists{ghost, niobe};
+    manager_.VrShadowButton1Click(lists);
+  }
+
+ private:
+  const GameFolder& game_;
+  win32::Win32FileSystem files_;
+  CountingMessageStep messages_;
+  win32::Win32GameLauncher launcher_;
+  CostumeManager manager_{files_, messages_, launcher_};
+};
+
+void expectEveryOriginalKept(const GameFolder& game, std::size_t padTo = 0) {
+  for (const auto& hero : {GhostFiles, NiobeFiles}) {
+    for (int i = 1; i <= hero.costumeCount; ++i) {
+      const std::string name{hero.costume(i)};
+      const std::string inPlace = game.actors() + name;
+      const std::string backedUp = game.actors() + std::string{hero.backupFolder} + name;
+      const std::string original = originalContent(name, padTo);
+      EXPECT_TRUE((fileExists(inPlace) && readFile(inPlace) == original) ||
+                  (fileExists(backedUp) && readFile(backedUp) == original))
+          << name << " is lost";
+    }
+  }
+}
+
+// A later start that swaps and then restores both heroes puts every
+// original back in place.
+void expectUsableAfterwards(const GameFolder& game, std::size_t padTo = 0) {
+  Start later{game};
+  later.formCreate();
+  later.run(Neo, Morpheus);
+  later.run(NothingSelected, NothingSelected);
+  for (const auto& hero : {GhostFiles, NiobeFiles}) {
+    for (int i = 1; i <= hero.costumeCount; ++i) {
+      EXPECT_EQ(readFile(game.actors() + std::string{hero.costume(i)}),
+                originalContent(hero.costume(i), padTo));
+    }
+  }
+}
+
+template <class E>
+std::string failureOf(auto&& action) {
+  try {
+    action();
+  } catch (const E& error) {
+    return error.what();
+  }
+  ADD_FAILURE() << "no error raised";
+  return {};
+}
+
+TEST(Faults, TheGameHoldingACostumeOpenStopsARunBeforeItIsTouched) {
+  GameFolder game;
+  Start start{game};
+  start.formCreate();
+  {
+    const auto held = holdOpen(game.actors() + "Niobe_Costume02.dcx");
+    EXPECT_EQ(failureOf<EFCreateError>([&] { start.run(Neo, Neo); }),
+              "Cannot create file \"" + game.actors() + "Niobe_Costume02.dcx\". " +
+                  systemText(ERROR_SHARING_VIOLATION));
+  }
+  expectEveryOriginalKept(game);
+  expectUsableAfterwards(game);
+}
+
+TEST(Faults, AReadOnlyCostumeIsReportedAndKept) {
+  GameFolder game;
+  Start start{game};
+  start.formCreate();
+  setReadOnly(game.actors() + "Ghost_Costume04.dcx");
+  EXPECT_EQ(failureOf<EFCreateError>([&] { start.run(Morpheus, Neo); }),
+            "Cannot create file \"" + game.actors() + "Ghost_Costume04.dcx\". " +
+                systemText(ERROR_ACCESS_DENIED));
+  EXPECT_EQ(readFile(game.actors() + "Ghost_Costume04.dcx"), originalContent("Ghost_Costume04.dcx"));
+  expectEveryOriginalKept(game);
+}
+
+// A file named "back" stands where Ghost's backup folder should be made.
+TEST(Faults, ABackupFolderThatCannotBeMadeStopsEverySwapBeforeItTouchesGhost) {
+  GameFolder game;
+  writeFile(game.actors() + "back", "not a folder");
+  Start start{game};
+  EXPECT_EQ(failureOf<EInOutError>([&] { start.formCreate(); }), "Invalid filename");
+  EXPECT_EQ(failureOf<EFCreateError>([&] { start.run(Neo, Neo); }),
+            "Cannot create file \"" + game.actors() + "back\\Ghost_Costume01.dcx\". " +
+                systemText(ERROR_PATH_NOT_FOUND));
+  EXPECT_THROW(start.run(NothingSelected, NothingSelected), EFOpenError);
+  for (const auto& name : GhostCostumes) {
+    if (!name.empty()) {
+      EXPECT_EQ(readFile(game.actors() + std::string{name}), originalContent(name));
+    }
+  }
+}
+
+TEST(Faults, AFolderNamedLikeTheMarkerStillLetsSwapsKeepTheOriginals) {
+  GameFolder game;
+  makeFolder(game.actors() + "back\\");
+  makeFolder(game.actors() + "back\\back.txt");
+  Start start{game};
+  EXPECT_EQ(failureOf<EInOutError>([&] { start.formCreate(); }), "File access denied");
+  // Ghost's backup folder exists, so Ghost's swap keeps each original first;
+  // Niobe's backup never ran and her folder is missing, so she is not swapped.
+  EXPECT_EQ(failureOf<EFCreateError>([&] { start.run(Neo, Neo); }),
+            "Cannot create file \"" + game.actors() + "back1\\Niobe_Costume06.dcx\". " +
+                systemText(ERROR_PATH_NOT_FOUND));
+  EXPECT_EQ(readFile(game.actors() + "Ghost_Costume05.dcx"), modelContent("neo.dcx"));
+  expectEveryOriginalKept(game);
+}
+
+// The tool is killed at a chosen message step of a start (a copy of 8 KiB
+// takes 9 steps) and started again.
+TEST(Faults, KilledMidwayTheToolStartsAgainWithEveryOriginalKept) {
+  constexpr std::size_t CostumeSize = 8192;
+  struct Case {
+    const char* when;
+    bool backedUpBefore;
+    int ghost, niobe;
+    long pauseAt;
+  };
+  for (const Case& c : {Case{"in Ghost's first backup copy", false, NothingSelected, NothingSelected, 5},
+                        Case{"in Ghost's last backup copy", false, NothingSelected, NothingSelected, 50},
+                        Case{"in Niobe's third backup copy", false, NothingSelected, NothingSelected, 77},
+                        Case{"in a swap of Ghost", true, Neo, Morpheus, 22},
+                        Case{"in a swap of Niobe", true, Morpheus, Neo, 60},
+                        Case{"in a restore", true, NothingSelected, NothingSelected, 31}}) {
+    SCOPED_TRACE(c.when);
+    GameFolder game{"killed", CostumeSize};
+    if (c.backedUpBefore) Start{game}.formCreate();
+    const std::string self = win32::executablePath();
+    std::wstring command = L"costume_run \"" + win32::toWide(game.tool()) + L"\" " +
+                           std::to_wstring(c.ghost) + L" " + std::to_wstring(c.niobe) + L" " +
+                           std::to_wstring(c.pauseAt);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    const std::string program = self.substr(0, self.rfind('\\') + 1) + "costume_run.exe";
+    ASSERT_TRUE(CreateProcessW(win32::toWide(program).c_str(), command.data(), nullptr, nullptr,
+                               FALSE, 0, nullptr, nullptr, &startup, &process));
+    win32::UniqueHandle child{process.hProcess};
+    win32::UniqueHandle thread{process.hThread};
+    for (int waited = 0; waited < 200 && !fileExists(game.path() + "paused.txt"); ++waited) Sleep(50);
+    ASSERT_TRUE(fileExists(game.path() + "paused.txt"));
+    TerminateProcess(child.get(), 9);
+    WaitForSingleObject(child.get(), INFINITE);
+
+    expectEveryOriginalKept(game, CostumeSize);
+    expectUsableAfterwards(game, CostumeSize);
+  }
+}
+
+// The test command prepares a small disk (a size-limited tmpfs) where it can.
+TEST(Faults, AFullDiskIsReportedAndLosesNothing) {
+  const char* smallDisk = std::getenv("QORVEL_SMALL_DISK");
+  if (!smallDisk) GTEST_SKIP() << "no small disk prepared (QORVEL_SMALL_DISK)";
+  std::string root = std::string{"Z:"} + smallDisk;
+  for (char& c : root) c = c == '/' ? '\\' : c;
+  const TempFolder onSmallDisk{root + "\\", "full"};
+  // 24 files of 12 KiB take 288 of the disk's 384 KiB: the backup runs out
+  // of room at Niobe's third copy.
+  constexpr std::size_t Size = 12 * 1024;
+  GameFolder game{onSmallDisk, "game", Size};
+  Start start{game};
+  EXPECT_THROW(start.formCreate(), Error);
+  EXPECT_THROW(start.run(Neo, Neo), Error);
+  expectEveryOriginalKept(game, Size);
+}
+
+// A model past 2 GiB overflows the copy's byte count.
+TEST(Faults, AModelOverTwoGibibytesIsRefusedAndLosesNothing) {
+  GameFolder game;
+  Start start{game};
+  start.formCreate();
+  {
+    win32::UniqueHandle model{CreateFileW(win32::toWidePath(game.actors() + "neo.dcx").c_str(),
+                                          GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr)};
+    DWORD returned = 0;
+    DeviceIoControl(model.get(), FSCTL_SET_SPARSE, nullptr, 0, nullptr, 0, &returned, nullptr);
+    LARGE_INTEGER size;
+    size.QuadPart = 2'147'483'648LL + 100;
+    ASSERT_TRUE(SetFilePointerEx(model.get(), size, nullptr, FILE_BEGIN));
+    ASSERT_TRUE(SetEndOfFile(model.get()));
+  }
+  EXPECT_EQ(failureOf<EIntOverflow>([&] { start.run(Neo, NothingSelected); }), "Integer overflow");
+  EXPECT_FALSE(fileExists(game.actors() + "Ghost_Costume01.dcx"));  // no 2 GiB stub left behind
+  expectEveryOriginalKept(game);
+  removeFile(game.actors() + "neo.dcx");
+  writeFile(game.actors() + "neo.dcx", modelContent("neo.dcx"));
+  expectUsableAfterwards(game);
+}
+
+TEST(BadInput, UnusualGameFoldersWork) {
+  for (const std::string& name : {std::string{"Enter the Matrix"}, std::string{"v1.2.final..game"},
+                                  std::string{"Игры Матрица"}, std::string{"游戏 マトリックス"}}) {
+    SCOPED_TRACE(name);
+    GameFolder game{name};
+    Start{game}.formCreate();
+    expectUsableAfterwards(game);
+  }
+  // A game folder whose paths pass 260 characters.
+  TempFolder parent{"long"};
+  std::string path = parent.path();
+  while (path.size() < 300) {
+    path += "a folder with a long name\\";
+    makeFolder(path);
+  }
+  const TempFolder deep{path, "game"};
+  GameFolder game{deep, "inner"};
+  Start{game}.formCreate();
+  expectUsableAfterwards(game);
+}
+
+// The test command prepares a game folder that the tests' user may read but
+// not change, where it can.
+TEST(BadInput, AReadOnlyGameFolderIsReportedAndLosesNothing) {
+  const char* folder = std::getenv("QORVEL_READ_ONLY_GAME");
+  if (!folder) GTEST_SKIP() << "no read-only game folder prepared (QORVEL_READ_ONLY_GAME)";
+  std::string path = std::string{"Z:"} + folder;
+  for (char& c : path) c = c == '/' ? '\\' : c;
+  path += "\\";
+  win32::Win32FileSystem files;
+  CountingMessageStep messages;
+  win32::Win32GameLauncher launcher{path};
+  CostumeManager manager{files, messages, launcher};
+  EXPECT_EQ(failureOf<EInOutError>([&] { manager.FormCreate(path + "Qorvel.exe"); }),
+            "Invalid filename");
+  Lists lists{Neo, Neo};
+  EXPECT_THROW(manager.VrShadowButton1Click(lists), EFCreateError);
+  EXPECT_EQ(readFile(path + "actors\\Ghost_Costume01.dcx"), originalContent("Ghost_Costume01.dcx"));
+}
+
+}  // namespace
+}  // namespace qorvel::testing
