@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/win32/file_system.h"
+#include "app/win32/game_folder_lock.h"
 #include "app/win32/game_launcher.h"
 #include "app/win32/module_path.h"
 #include "app/win32/utf.h"
@@ -208,6 +209,27 @@ TEST_F(RunOnWindows, ACloseDuringARunWaitsForItsEnd) {
   EXPECT_EQ(window.ended, 1);
   const std::string record = gameRecord(game_folder.path());
   EXPECT_EQ(std::count(record.begin(), record.end(), '\n'), 1);
+}
+
+}  // namespace
+}  // namespace qorvel::testing
+
+namespace qorvel::testing {
+namespace {
+
+TEST(GameFolderLock, OneHolderPerGameFolderWhateverTheLetterCase) {
+  TempFolder folder;
+  TempFolder other;
+  {
+    const win32::GameFolderLock first{folder.path()};
+    ASSERT_TRUE(first.acquired());
+    EXPECT_FALSE(win32::GameFolderLock{folder.path()}.acquired());
+    std::string shouted = folder.path();
+    CharUpperBuffA(shouted.data(), static_cast<DWORD>(shouted.size()));
+    EXPECT_FALSE(win32::GameFolderLock{shouted}.acquired());
+    EXPECT_TRUE(win32::GameFolderLock{other.path()}.acquired());
+  }
+  EXPECT_TRUE(win32::GameFolderLock{folder.path()}.acquired());
 }
 
 }  // namespace
