@@ -25,8 +25,8 @@ void printFigures(const std::vector<qorvel::RegionRect>& rects, std::size_t blob
     oneRowHigh += height == 1 ? 1 : 0;
   }
   std::printf("pixels inside: %lld\n", static_cast<long long>(pixels));
-  std::printf("rectangles: %zu (%zu one row high, the tallest %d rows)\n", rects.size(),
-              oneRowHigh, tallest);
+  std::printf("rectangles: %zu (%zu one row high, the tallest %d rows)\n", rects.size(), oneRowHigh,
+              tallest);
   std::printf("stored size: %zu bytes\n", blobSize);
 }
 

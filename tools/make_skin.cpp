@@ -95,8 +95,9 @@ std::vector<Rgb> makePalette() {
            {1.0, {205, 255, 215}}});
   addRamp(palette, PlateSteps,
           {{0.0, {22, 34, 27}}, {0.5, {98, 122, 104}}, {1.0, {188, 206, 190}}});
-  addRamp(palette, RimSteps,
-          {{0.0, {4, 12, 8}}, {0.45, {44, 78, 56}}, {0.8, {118, 172, 132}}, {1.0, {206, 244, 214}}});
+  addRamp(
+      palette, RimSteps,
+      {{0.0, {4, 12, 8}}, {0.45, {44, 78, 56}}, {0.8, {118, 172, 132}}, {1.0, {206, 244, 214}}});
   palette.push_back(qorvel::White);
   return palette;
 }
@@ -132,7 +133,7 @@ class Grid {
   std::vector<T> cells_;
 };
 
-using Shape = Grid<std::uint8_t>;  // 1 where the window is
+using Shape = Grid<std::uint8_t>;   // 1 where the window is
 using Canvas = Grid<std::uint8_t>;  // palette numbers
 
 // Right and bottom exclusive. The corners are quarter circles of the radius.
@@ -231,7 +232,8 @@ Shape makeShape() {
   setRoundBox(shape, ScreenTab, ScreenTabRadius, 1);
   for (const Drip& drip : Drips) {
     const int radius = drip.width / 2;
-    setRoundBox(shape, Box{drip.left, Screen.bottom - ScreenRadius, drip.left + drip.width, drip.bottom},
+    setRoundBox(shape,
+                Box{drip.left, Screen.bottom - ScreenRadius, drip.left + drip.width, drip.bottom},
                 radius, 1);
   }
   for (const auto& [x, y] : Rivets) {
@@ -315,7 +317,8 @@ Glyph makeGlyph(Random& random) {
       case 2: {  // falling to the left, as a brush would
         const int x0 = random.between(2, GlyphWidth - 1);
         const int y0 = random.between(0, 3);
-        for (int i = 0; i < 4 && x0 - i >= 0 && y0 + i < GlyphHeight; ++i) glyph[y0 + i][x0 - i] = true;
+        for (int i = 0; i < 4 && x0 - i >= 0 && y0 + i < GlyphHeight; ++i)
+          glyph[y0 + i][x0 - i] = true;
         break;
       }
       default: {  // a short hook
@@ -336,8 +339,8 @@ struct RainLayer {
   int pitchX;
   int pitchY;
   int scale;
-  double strength;   // the brightest a glyph of this layer gets
-  int idlePercent;   // how many cells outside any stream still show a faint glyph
+  double strength;  // the brightest a glyph of this layer gets
+  int idlePercent;  // how many cells outside any stream still show a faint glyph
   int streamsMin;
   int streamsMax;
 };
@@ -364,14 +367,17 @@ void drawRain(Canvas& canvas, const Shape& shape, const RainLayer& layer, const 
         if (!random.chance(layer.idlePercent)) continue;
         level = 0.12;
       }
-      const Glyph& glyph = glyphs[static_cast<std::size_t>(random.between(0, static_cast<int>(glyphs.size()) - 1))];
+      const Glyph& glyph =
+          glyphs[static_cast<std::size_t>(random.between(0, static_cast<int>(glyphs.size()) - 1))];
       const int cellTop = area.top + row * layer.pitchY;
       for (int gy = 0; gy < GlyphHeight * layer.scale; ++gy) {
         for (int gx = 0; gx < GlyphWidth * layer.scale; ++gx) {
           const int x = columnX + gx;
           const int y = cellTop + gy;
-          if (!glyph[static_cast<std::size_t>(gy / layer.scale)][static_cast<std::size_t>(gx / layer.scale)] ||
-              !Canvas::contains(x, y) || x >= area.right || y >= area.bottom || shape.at(x, y) == 0) {
+          if (!glyph[static_cast<std::size_t>(gy / layer.scale)]
+                    [static_cast<std::size_t>(gx / layer.scale)] ||
+              !Canvas::contains(x, y) || x >= area.right || y >= area.bottom ||
+              shape.at(x, y) == 0) {
             continue;
           }
           // A glyph never darkens what a brighter one drew before it.
@@ -399,7 +405,8 @@ void drawGround(Canvas& canvas, const Shape& shape) {
 void drawDrips(Canvas& canvas, const Shape& shape) {
   for (const Drip& drip : Drips) {
     for (int y = Screen.bottom - 4; y < drip.bottom; ++y) {
-      const double along = static_cast<double>(y - (Screen.bottom - 4)) / (drip.bottom - (Screen.bottom - 4));
+      const double along =
+          static_cast<double>(y - (Screen.bottom - 4)) / (drip.bottom - (Screen.bottom - 4));
       for (int x = drip.left; x < drip.left + drip.width; ++x) {
         if (shape.at(x, y) != 0) canvas.at(x, y) = rain(0.15 + 0.85 * along * along);
       }
@@ -416,7 +423,8 @@ void drawDrips(Canvas& canvas, const Shape& shape) {
 // top to bottom and no pattern that would fight the text.
 void drawControlField(Canvas& canvas) {
   forRoundBox(ControlField, 6, [&](int x, int y) {
-    const double down = static_cast<double>(y - ControlField.top) / (ControlField.bottom - ControlField.top);
+    const double down =
+        static_cast<double>(y - ControlField.top) / (ControlField.bottom - ControlField.top);
     canvas.at(x, y) = plate(30 - static_cast<int>(std::lround(down * 6)));
   });
   for (const Box& inset : LabelInsets) {
@@ -489,11 +497,13 @@ void drawTitle(Canvas& canvas, const std::vector<Glyph>& glyphs, Random& random)
   const int titleLeft = (Width - titleWidth) / 2;
   // The rain fades behind the title so that the letters stand clear of it.
   constexpr int shadeMargin = 14;
-  const Box shade{titleLeft - shadeMargin, TitleTop - shadeMargin, titleLeft + titleWidth + shadeMargin,
+  const Box shade{titleLeft - shadeMargin, TitleTop - shadeMargin,
+                  titleLeft + titleWidth + shadeMargin,
                   TitleTop + GlyphHeight * TitleCellHeight + shadeMargin};
   for (int y = shade.top; y < shade.bottom; ++y) {
     for (int x = shade.left; x < shade.right; ++x) {
-      const int edge = std::min({x - shade.left, shade.right - 1 - x, y - shade.top, shade.bottom - 1 - y});
+      const int edge =
+          std::min({x - shade.left, shade.right - 1 - x, y - shade.top, shade.bottom - 1 - y});
       const double keep = 0.25 + 0.75 * std::max(0, shadeMargin - edge) / shadeMargin;
       const int index = canvas.at(x, y) - RainFirst;
       canvas.at(x, y) = static_cast<std::uint8_t>(RainFirst + std::lround(index * keep));
@@ -503,10 +513,11 @@ void drawTitle(Canvas& canvas, const std::vector<Glyph>& glyphs, Random& random)
     for (int row = 0; row < GlyphHeight; ++row) {
       for (int column = 0; column < GlyphWidth; ++column) {
         if (TitleLetters[letter][static_cast<std::size_t>(row)][column] != '#') continue;
-        const int cellLeft = titleLeft + static_cast<int>(letter) * letterPitch + column * TitleCellWidth;
+        const int cellLeft =
+            titleLeft + static_cast<int>(letter) * letterPitch + column * TitleCellWidth;
         const int cellTop = TitleTop + row * TitleCellHeight;
-        const Glyph& glyph =
-            glyphs[static_cast<std::size_t>(random.between(0, static_cast<int>(glyphs.size()) - 1))];
+        const Glyph& glyph = glyphs[static_cast<std::size_t>(
+            random.between(0, static_cast<int>(glyphs.size()) - 1))];
         const double level = random.between(88, 100) / 100.0;
         for (int y = 0; y < TitleCellHeight; ++y) {
           for (int x = 0; x < TitleCellWidth; ++x) {

@@ -93,8 +93,7 @@ PalettedBitmap readBitmap(std::span<const std::uint8_t> file) {
   }
   bitmap.indices.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
   for (std::int32_t y = 0; y < height; ++y) {
-    const std::size_t rowStart =
-        pixelOffset + static_cast<std::size_t>(height - 1 - y) * stride;
+    const std::size_t rowStart = pixelOffset + static_cast<std::size_t>(height - 1 - y) * stride;
     for (std::int32_t x = 0; x < width; ++x) {
       const std::uint8_t index = file[rowStart + static_cast<std::size_t>(x)];
       if (index >= paletteSize) {

@@ -21,8 +21,8 @@ class BitmapError : public std::runtime_error {
 struct PalettedBitmap {
   int width = 0;
   int height = 0;
-  std::vector<Rgb> palette;            // at most 256 entries
-  std::vector<std::uint8_t> indices;   // width * height palette numbers, the top row first
+  std::vector<Rgb> palette;           // at most 256 entries
+  std::vector<std::uint8_t> indices;  // width * height palette numbers, the top row first
 };
 
 PalettedBitmap readBitmap(std::span<const std::uint8_t> file);

@@ -57,7 +57,9 @@ std::vector<RegionRect> regionOf(const RgbPicture& picture, Rgb mask) {
   std::size_t bandStart = 0;  // the first rectangle of the band that the last row belongs to
   for (int y = 0; y < picture.height; ++y) {
     std::vector<Run> runs = runsOfRow(picture, y, mask);
-    if (!runs.empty() && runs == previousRuns) {
+    // A row like the one above joins its band; an empty row, having no
+    // runs, joins nothing.
+    if (runs == previousRuns) {
       for (std::size_t i = bandStart; i < rects.size(); ++i) {
         rects[i].bottom = y + 1;
       }

@@ -13,7 +13,8 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 void appendU32(Bytes& bytes, std::uint32_t value) {
-  for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<std::uint8_t>(value >> shift));
+  for (int shift = 0; shift < 32; shift += 8)
+    bytes.push_back(static_cast<std::uint8_t>(value >> shift));
 }
 
 void appendU16(Bytes& bytes, std::uint16_t value) {
@@ -22,7 +23,8 @@ void appendU16(Bytes& bytes, std::uint16_t value) {
 }
 
 void setU32(Bytes& bytes, std::size_t offset, std::uint32_t value) {
-  for (int i = 0; i < 4; ++i) bytes[offset + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
+  for (int i = 0; i < 4; ++i)
+    bytes[offset + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
 // A 3 x 2 picture written out field by field: two palette entries, rows
@@ -84,20 +86,25 @@ TEST(Bitmap, RefusesFilesItCannotReadSafely) {
     const char* message;
   };
   const Case cases[] = {
-      {"cut inside the headers", [](Bytes& f) { f.resize(53); }, "The file is too short to be a bitmap"},
+      {"cut inside the headers", [](Bytes& f) { f.resize(53); },
+       "The file is too short to be a bitmap"},
       {"another format", [](Bytes& f) { f[1] = 'A'; }, "The file is not a Windows bitmap"},
       {"an older, shorter header", [](Bytes& f) { setU32(f, 14, 12); },
        "The bitmap's header is of an unknown kind"},
-      {"24 bits per pixel", [](Bytes& f) { f[28] = 24; }, "Only bitmaps of 8 bits per pixel are read"},
-      {"run-length compressed", [](Bytes& f) { setU32(f, 30, 1); }, "Compressed bitmaps are not read"},
+      {"24 bits per pixel", [](Bytes& f) { f[28] = 24; },
+       "Only bitmaps of 8 bits per pixel are read"},
+      {"run-length compressed", [](Bytes& f) { setU32(f, 30, 1); },
+       "Compressed bitmaps are not read"},
       {"top-down", [](Bytes& f) { setU32(f, 22, static_cast<std::uint32_t>(-2)); },
        "Only bottom-up bitmaps with at least one pixel are read"},
-      {"no width", [](Bytes& f) { setU32(f, 18, 0); }, "Only bottom-up bitmaps with at least one pixel are read"},
+      {"no width", [](Bytes& f) { setU32(f, 18, 0); },
+       "Only bottom-up bitmaps with at least one pixel are read"},
       {"more than 256 colours", [](Bytes& f) { setU32(f, 46, 257); },
        "The bitmap's palette has more than 256 colours"},
       {"a header that claims the whole address space", [](Bytes& f) { setU32(f, 14, 0xFFFFFFF0u); },
        "The bitmap's palette is cut short"},
-      {"palette past the end", [](Bytes& f) { setU32(f, 46, 0); }, "The bitmap's palette is cut short"},
+      {"palette past the end", [](Bytes& f) { setU32(f, 46, 0); },
+       "The bitmap's palette is cut short"},
       {"last row cut short", [](Bytes& f) { f.pop_back(); }, "The bitmap's pixels are cut short"},
       {"pixels said to start past the end", [](Bytes& f) { setU32(f, 10, 0xFFFFFFFFu); },
        "The bitmap's pixels are cut short"},

@@ -76,19 +76,21 @@ TEST(CommittedSkin, OutlineCoversExactlyThePixelsThatAreNotWhite) {
   std::vector<Band> bands;
   for (const RegionRect& rect : rects) {
     if (bands.empty() || rect.top != bands.back().top) {
-      ASSERT_TRUE(bands.empty() || rect.top >= bands.back().bottom) << "band order at row " << rect.top;
+      ASSERT_TRUE(bands.empty() || rect.top >= bands.back().bottom)
+          << "band order at row " << rect.top;
       bands.push_back(Band{rect.top, rect.bottom, {}});
     }
     Band& band = bands.back();
     ASSERT_EQ(rect.bottom, band.bottom) << "uneven band at row " << rect.top;
-    ASSERT_TRUE(band.runs.empty() || band.runs.back().second < rect.left) << "run order at row " << rect.top;
+    ASSERT_TRUE(band.runs.empty() || band.runs.back().second < rect.left)
+        << "run order at row " << rect.top;
     band.runs.emplace_back(rect.left, rect.right);
   }
   // Two bands that touch differ in their runs; otherwise they would be one.
   for (std::size_t i = 1; i < bands.size(); ++i) {
     if (bands[i].top == bands[i - 1].bottom) {
-      EXPECT_NE(bands[i].runs, bands[i - 1].runs) << "bands at rows " << bands[i - 1].top << " and "
-                                                  << bands[i].top;
+      EXPECT_NE(bands[i].runs, bands[i - 1].runs)
+          << "bands at rows " << bands[i - 1].top << " and " << bands[i].top;
     }
   }
 }

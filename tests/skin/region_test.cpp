@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,19 +14,30 @@ constexpr Rgb Green{0, 59, 0};
 
 // One character a pixel: '.' is the mask colour white, '#' a dark green,
 // and R, G, B are white with that one channel at 254.
-RgbPicture pictureOf(std::initializer_list<std::string_view> rows) {
+RgbPicture pictureOf(const std::vector<std::string_view>& rows) {
   RgbPicture picture;
   picture.height = static_cast<int>(rows.size());
   for (const std::string_view row : rows) {
     picture.width = static_cast<int>(row.size());
     for (const char pixel : row) {
       switch (pixel) {
-        case '.': picture.pixels.push_back(White); break;
-        case '#': picture.pixels.push_back(Green); break;
-        case 'R': picture.pixels.push_back(Rgb{254, 255, 255}); break;
-        case 'G': picture.pixels.push_back(Rgb{255, 254, 255}); break;
-        case 'B': picture.pixels.push_back(Rgb{255, 255, 254}); break;
-        default: ADD_FAILURE() << "unknown pixel " << pixel;
+        case '.':
+          picture.pixels.push_back(White);
+          break;
+        case '#':
+          picture.pixels.push_back(Green);
+          break;
+        case 'R':
+          picture.pixels.push_back(Rgb{254, 255, 255});
+          break;
+        case 'G':
+          picture.pixels.push_back(Rgb{255, 254, 255});
+          break;
+        case 'B':
+          picture.pixels.push_back(Rgb{255, 255, 254});
+          break;
+        default:
+          ADD_FAILURE() << "unknown pixel " << pixel;
       }
     }
   }
@@ -37,7 +47,7 @@ RgbPicture pictureOf(std::initializer_list<std::string_view> rows) {
 TEST(RegionOfPicture, FollowsTheRowRule) {
   struct Case {
     const char* what;
-    std::initializer_list<std::string_view> rows;
+    std::vector<std::string_view> rows;
     std::vector<RegionRect> rects;
   };
   const Case cases[] = {
@@ -56,7 +66,9 @@ TEST(RegionOfPicture, FollowsTheRowRule) {
        {"#.#", "#.#", "###", "#.#"},
        {{0, 0, 1, 2}, {2, 0, 3, 2}, {0, 2, 3, 3}, {0, 3, 1, 4}, {2, 3, 3, 4}}},
       {"rows alike but apart stay apart", {"##", "..", "##"}, {{0, 0, 2, 1}, {0, 2, 2, 3}}},
-      {"an enclosed hole", {"###", "#.#", "###"}, {{0, 0, 3, 1}, {0, 1, 1, 2}, {2, 1, 3, 2}, {0, 2, 3, 3}}},
+      {"an enclosed hole",
+       {"###", "#.#", "###"},
+       {{0, 0, 3, 1}, {0, 1, 1, 2}, {2, 1, 3, 2}, {0, 2, 3, 3}}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(regionOf(pictureOf(c.rows), White), c.rects) << c.what;
@@ -69,7 +81,8 @@ TEST(RegionOfPicture, LeavesOutOnlyTheGivenMaskColour) {
 
 // Reads the stored form back the way Windows does: little-endian words.
 std::uint32_t wordAt(const RgnData& blob, std::size_t offset) {
-  return static_cast<std::uint32_t>(blob.at(offset)) | static_cast<std::uint32_t>(blob.at(offset + 1)) << 8 |
+  return static_cast<std::uint32_t>(blob.at(offset)) |
+         static_cast<std::uint32_t>(blob.at(offset + 1)) << 8 |
          static_cast<std::uint32_t>(blob.at(offset + 2)) << 16 |
          static_cast<std::uint32_t>(blob.at(offset + 3)) << 24;
 }
@@ -101,7 +114,8 @@ TEST(StoredRegion, HasTheLengthThenTheRgnDataLayout) {
   EXPECT_EQ(blob[45], 0x03);
   for (std::size_t i = 0; i < rects.size(); ++i) {
     const std::size_t at = 36 + 16 * i;
-    EXPECT_EQ((RegionRect{edgeAt(blob, at), edgeAt(blob, at + 4), edgeAt(blob, at + 8), edgeAt(blob, at + 12)}),
+    EXPECT_EQ((RegionRect{edgeAt(blob, at), edgeAt(blob, at + 4), edgeAt(blob, at + 8),
+                          edgeAt(blob, at + 12)}),
               rects[i])
         << "rectangle " << i;
   }
