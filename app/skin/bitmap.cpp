@@ -107,8 +107,8 @@ PalettedBitmap readBitmap(std::span<const std::uint8_t> file) {
 
 std::vector<std::uint8_t> encodeBitmap(const PalettedBitmap& bitmap) {
   if (bitmap.width <= 0 || bitmap.height <= 0 ||
-      bitmap.indices.size() !=
-          static_cast<std::size_t>(bitmap.width) * static_cast<std::size_t>(bitmap.height)) {
+      std::uint64_t{bitmap.indices.size()} !=
+          static_cast<std::uint64_t>(bitmap.width) * static_cast<std::uint64_t>(bitmap.height)) {
     throw BitmapError("The bitmap's size does not match its pixels");
   }
   if (bitmap.palette.empty() || bitmap.palette.size() > MaxPaletteSize) {
@@ -119,8 +119,11 @@ std::vector<std::uint8_t> encodeBitmap(const PalettedBitmap& bitmap) {
       throw BitmapError("A pixel of the bitmap names a colour beyond its palette");
     }
   }
+  // The file's sizes are 32-bit fields; they are worked out in 64 bits so
+  // that a picture too large for them is refused rather than wrapped round.
   const std::size_t stride = rowStride(bitmap.width);
-  const std::size_t pixelBytes = stride * static_cast<std::size_t>(bitmap.height);
+  const std::uint64_t pixelBytes =
+      std::uint64_t{stride} * static_cast<std::uint64_t>(bitmap.height);
   const std::size_t pixelOffset = FileHeaderSize + InfoHeaderSize + 4 * bitmap.palette.size();
   if (pixelOffset + pixelBytes > UINT32_MAX) {
     throw BitmapError("The bitmap is too large for a bitmap file");
