@@ -7,7 +7,7 @@ qorvel_packages=(
   cmake g++ googletest
   g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
   wine wine64 wine32:i386
-  xvfb xdotool x11-utils imagemagick fonts-liberation
+  xvfb xauth xdotool x11-utils imagemagick fonts-liberation
 )
 
 qorvel_install_packages() {
