@@ -1,0 +1,43 @@
+#include "app/gui/application.h"
+
+#include <commctrl.h>
+
+#include "app/shell/error_text.h"
+#include "app/win32/utf.h"
+
+namespace qorvel::gui {
+
+Application::Application(std::string title) : title_(std::move(title)) {
+  // Loads the common controls of the manifest's version, which draw the lists.
+  const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
+}
+
+void Application::ShowException(const std::exception& failure, HWND window) const {
+  messageBox(win32::toWide(errorBoxText(failure.what())), MB_OK | MB_ICONERROR, window);
+}
+
+void Application::ShowMessage(const std::wstring& text, HWND window) const {
+  messageBox(text, MB_OK, window);
+}
+
+void Application::messageBox(const std::wstring& text, UINT style, HWND window) const {
+  // A window not yet shown is no owner: the box would give it the focus.
+  const HWND owner = window != nullptr && IsWindowVisible(window) ? window : nullptr;
+  MessageBoxW(owner, text.c_str(), win32::toWide(title_).c_str(), style);
+}
+
+void Application::Terminate() const { PostQuitMessage(0); }
+
+int Application::Run(win32::MessagePump& pump) const {
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+    int exitCode = 0;
+    if (pump.takeQuit(exitCode)) PostQuitMessage(exitCode);
+  }
+  return static_cast<int>(message.wParam);
+}
+
+}  // namespace qorvel::gui

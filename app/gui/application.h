@@ -1,0 +1,39 @@
+#pragma once
+// The application object: its title, its message boxes, its default error
+// handler and its message loop.
+
+#include <windows.h>
+
+#include <exception>
+#include <string>
+
+#include "app/win32/message_pump.h"
+
+namespace qorvel::gui {
+
+class Application {
+ public:
+  explicit Application(std::string title);
+
+  const std::string& Title() const { return title_; }
+
+  // The default error handler: the failure's message in the error box.
+  // window is the one that the box keeps from input while it is open.
+  void ShowException(const std::exception& failure, HWND window) const;
+  // A modal box with the text, no icon and one OK button.
+  void ShowMessage(const std::wstring& text, HWND window) const;
+
+  // Ends the message loop once the running handler has returned.
+  void Terminate() const;
+  // The message loop; answers the program's exit code. The pump is the
+  // copy step's way into the queue: a quit that it took while a handler was
+  // copying is posted again once that handler has returned.
+  int Run(win32::MessagePump& pump) const;
+
+ private:
+  void messageBox(const std::wstring& text, UINT style, HWND window) const;
+
+  std::string title_;
+};
+
+}  // namespace qorvel::gui

@@ -1,0 +1,214 @@
+#include "app/gui/form.h"
+
+#include <windowsx.h>
+
+#include "app/gui/label.h"
+#include "app/gui/look.h"
+#include "app/gui/shadow_button.h"
+#include "app/gui/system_failure.h"
+#include "app/win32/utf.h"
+#include "costumes/errors.h"
+
+namespace qorvel::gui {
+namespace {
+
+constexpr DWORD Style = WS_POPUP | WS_CLIPCHILDREN;
+
+void registerClass(const std::wstring& className, WNDPROC procedure) {
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof windowClass;
+  windowClass.lpfnWndProc = procedure;
+  windowClass.hInstance = GetModuleHandleW(nullptr);
+  windowClass.hIcon = LoadIconW(windowClass.hInstance, L"MAINICON");
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.lpszClassName = className.c_str();
+  if (RegisterClassExW(&windowClass) == 0) {
+    throw systemFailure("Cannot register the window class " + win32::toUtf8(className));
+  }
+}
+
+Point pointOf(LPARAM lParam) { return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
+
+bool overlaps(const Rect& a, const RECT& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+}  // namespace
+
+Form::Form(const Application& application, const FormSettings& settings, const HandlerLookup& handlers)
+    : application_(application),
+      background_(solidBrush(settings.colour)),
+      onCreate_(handlers(settings.onCreate)),
+      onClose_(handlers(settings.onClose)) {
+  const std::wstring className = win32::toWide(settings.className);
+  registerClass(className, windowProcedure);
+  RECT frame{0, 0, settings.clientWidth, settings.clientHeight};
+  AdjustWindowRectEx(&frame, Style, FALSE, 0);
+  window_ = UniqueWindow{CreateWindowExW(0, className.c_str(), win32::toWide(settings.caption).c_str(),
+                                         Style, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                                         nullptr, nullptr, GetModuleHandleW(nullptr), this)};
+  if (window_.get() == nullptr) throw systemFailure("Cannot create the window " + settings.name);
+
+  for (const ControlSettings& control : settings.controls) {
+    if (const auto* label = std::get_if<LabelSettings>(&control)) {
+      windowless_.push_back(std::make_unique<Label>(*label));
+    } else if (const auto* button = std::get_if<ShadowButtonSettings>(&control)) {
+      windowless_.push_back(std::make_unique<ShadowButton>(window_.get(), *button, handlers(button->onClick)));
+    } else if (const auto* combo = std::get_if<ComboBoxSettings>(&control)) {
+      lists_.push_back(std::make_unique<ComboBox>(application_, window_.get(), *combo));
+      ComboBox& list = *lists_.back();
+      list.onTab = [this, &list](bool backwards) { moveFocus(list, backwards); };
+    }
+  }
+  if (!lists_.empty()) focused_ = lists_.front().get();
+}
+
+ComboBox& Form::list(std::string_view name) const {
+  for (const auto& list : lists_) {
+    if (list->name() == name) return *list;
+  }
+  throw Error("Window description: no list " + std::string{name});
+}
+
+void Form::Create() {
+  try {
+    onCreate_();
+  } catch (const std::exception& failure) {
+    application_.ShowException(failure, handle());
+  }
+}
+
+void Form::ShowCentred(int showCommand) {
+  RECT frame{};
+  GetWindowRect(handle(), &frame);
+  const int width = frame.right - frame.left;
+  const int height = frame.bottom - frame.top;
+  SetWindowPos(handle(), nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
+               (GetSystemMetrics(SM_CYSCREEN) - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ShowWindow(handle(), showCommand);
+}
+
+void Form::Close() { onClose_(); }
+
+LRESULT CALLBACK Form::windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
+  }
+  auto* form = reinterpret_cast<Form*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (message == WM_NCDESTROY) SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+  if (form == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+  try {
+    return form->handleMessage(window, message, wParam, lParam);
+  } catch (const std::exception& failure) {
+    form->application_.ShowException(failure, window);
+    return 0;
+  }
+}
+
+LRESULT Form::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_ERASEBKGND:
+      return 1;  // painting covers everything
+    case WM_PAINT:
+      paint();
+      return 0;
+    case WM_LBUTTONDOWN:
+      leftPress(pointOf(lParam));
+      return 0;
+    case WM_MOUSEMOVE:
+      if (captured_ != nullptr) captured_->mouseMove(pointOf(lParam));
+      return 0;
+    case WM_LBUTTONUP:
+      leftRelease();
+      return 0;
+    case WM_CAPTURECHANGED:
+      if (captured_ != nullptr) std::exchange(captured_, nullptr)->captureLost();
+      return 0;
+    case WM_ACTIVATE:
+      if (LOWORD(wParam) == WA_INACTIVE || focused_ == nullptr) break;
+      SetFocus(focused_->handle());
+      return 0;
+    case WM_COMMAND:
+      // The list that last had the focus gets it back when the window is active again.
+      if (HIWORD(wParam) != CBN_SETFOCUS) break;
+      for (const auto& list : lists_) {
+        if (list->handle() == reinterpret_cast<HWND>(lParam)) focused_ = list.get();
+      }
+      return 0;
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+      if (const HBRUSH brush = listColours(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam))) {
+        return reinterpret_cast<LRESULT>(brush);
+      }
+      break;
+    case WM_CLOSE:
+      // Never the system's own destroy: the close decides when the program ends.
+      Close();
+      return 0;
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// Draws the damaged area off-screen, the background and then each windowless
+// control over what lies beneath it, and copies it to the screen in one piece.
+void Form::paint() {
+  const PaintScope painting{handle()};
+  const RECT& area = painting.area();
+  const int width = area.right - area.left;
+  const int height = area.bottom - area.top;
+  if (width <= 0 || height <= 0) return;
+
+  const MemoryDc memory{painting.dc()};
+  const Bitmap picture{CreateCompatibleBitmap(painting.dc(), width, height)};
+  if (picture.get() == nullptr) throw systemFailure("Cannot paint the window");
+  const SelectedObject selected{memory.get(), picture.get()};
+  SetViewportOrgEx(memory.get(), -area.left, -area.top, nullptr);
+
+  FillRect(memory.get(), &area, background_.get());
+  for (const auto& control : windowless_) {
+    if (overlaps(control->bounds(), area)) control->paint(memory.get());
+  }
+  BitBlt(painting.dc(), area.left, area.top, width, height, memory.get(), area.left, area.top, SRCCOPY);
+}
+
+// The topmost windowless control under the point: the last created.
+WindowlessControl* Form::controlAt(Point p) const {
+  for (auto control = windowless_.rbegin(); control != windowless_.rend(); ++control) {
+    if ((*control)->bounds().contains(p)) return control->get();
+  }
+  return nullptr;
+}
+
+void Form::leftPress(Point p) {
+  WindowlessControl* control = controlAt(p);
+  if (control == nullptr || !control->leftPress(p)) return;
+  captured_ = control;
+  SetCapture(handle());
+}
+
+void Form::leftRelease() {
+  WindowlessControl* control = std::exchange(captured_, nullptr);
+  if (control == nullptr) return;
+  ReleaseCapture();
+  control->leftRelease();
+}
+
+// Tab moves between the lists alone, in tab order, round and round.
+void Form::moveFocus(const ComboBox& from, bool backwards) {
+  for (std::size_t i = 0; i < lists_.size(); ++i) {
+    if (lists_[i].get() != &from) continue;
+    const std::size_t step = backwards ? lists_.size() - 1 : 1;
+    lists_[(i + step) % lists_.size()]->focusWholeField();
+    return;
+  }
+}
+
+HBRUSH Form::listColours(HWND part, HDC dc) const {
+  for (const auto& list : lists_) {
+    if (const HBRUSH brush = list->colours(part, dc)) return brush;
+  }
+  return nullptr;
+}
+
+}  // namespace qorvel::gui

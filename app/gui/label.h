@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+
+#include "app/gui/gdi.h"
+#include "app/gui/windowless_control.h"
+#include "app/shell/window_settings.h"
+
+namespace qorvel::gui {
+
+// Static text with no background of its own. It takes mouse presses and
+// does nothing with them, so that nothing beneath it reacts.
+class Label final : public WindowlessControl {
+ public:
+  explicit Label(const LabelSettings& settings);
+
+  Rect bounds() const override;
+  void paint(HDC dc) const override;
+
+ private:
+  const LabelSettings settings_;
+  const std::wstring caption_;
+  const Font font_;
+};
+
+}  // namespace qorvel::gui

@@ -1,0 +1,41 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "app/gui/gdi.h"
+#include "app/gui/windowless_control.h"
+#include "app/shell/shadow_button.h"
+#include "app/shell/window_settings.h"
+
+namespace qorvel::gui {
+
+// A button drawn as a rounded outline over a filled shadow, clicked by a
+// press and a release inside its face. It takes no keyboard focus.
+class ShadowButton final : public WindowlessControl {
+ public:
+  // form is the window that paints the button; onClick runs on each click.
+  ShadowButton(HWND form, const ShadowButtonSettings& settings, std::function<void()> onClick);
+
+  Rect bounds() const override;
+  void paint(HDC dc) const override;
+  bool leftPress(Point p) override;
+  void mouseMove(Point p) override;
+  void leftRelease() override;
+  void captureLost() override;
+
+ private:
+  Point local(Point p) const;
+  void redraw(const ShadowButtonState::Reaction& reaction) const;
+
+  const HWND form_;
+  const ShadowButtonSettings settings_;
+  const std::wstring caption_;
+  const std::function<void()> onClick_;
+  const Font font_;
+  const Brush shadowBrush_;
+  const Pen shadowPen_;
+  const Pen facePen_;
+  ShadowButtonState state_;
+};
+
+}  // namespace qorvel::gui

@@ -1,0 +1,40 @@
+// Qorvel's entry: the application, the costume manager on Windows' files and
+// the main window, started in the order that the window's work needs.
+
+#include <windows.h>
+
+#include "app/form1.h"
+#include "app/gui/application.h"
+#include "app/gui/resource_text.h"
+#include "app/gui/system_text.h"
+#include "app/shell/description.h"
+#include "app/shell/title.h"
+#include "app/shell/window_settings.h"
+#include "app/win32/file_system.h"
+#include "app/win32/game_launcher.h"
+#include "app/win32/message_pump.h"
+#include "app/win32/module_path.h"
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
+  using namespace qorvel;
+  const std::string executable = win32::executablePath();
+  const gui::Application application{applicationTitle(executable, gui::lowerCase)};
+  try {
+    win32::Win32FileSystem files;
+    win32::MessagePump pump;
+    win32::Win32GameLauncher launcher{executable.substr(0, executable.rfind('\\') + 1)};
+    CostumeManager manager{files, pump, launcher};
+
+    // The window and its controls, created hidden from the description.
+    const FormSettings settings = readFormSettings(parseDescription(gui::resourceText(L"TFORM1")));
+    TForm1 Form1{application, manager, settings};
+    // Then the backup; a failure is shown before the window first shows.
+    Form1.form().Create();
+    Form1.form().ShowCentred(showCommand);
+    return application.Run(pump);
+  } catch (const std::exception& failure) {
+    // Only a window that could not be built ends up here.
+    application.ShowException(failure, nullptr);
+    return 1;
+  }
+}
