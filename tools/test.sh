@@ -19,7 +19,7 @@ done
 qorvel_make_wine_prefix "$PWD/build/wine-prefix"
 # One Wine server for the whole run: each test program then starts in a
 # fraction of a second instead of bringing up a server of its own.
-cmake/wine-run wineserver -p
+cmake/wine-run wineserver -p || true  # one may be running already
 small_disk=$PWD/build/small-disk
 cleanup() {
   cmake/wine-run wineserver -k 2>/dev/null || true
