@@ -30,7 +30,7 @@ void Application::messageBox(const std::wstring& text, UINT style, HWND window) 
 void Application::Terminate() const { PostQuitMessage(0); }
 
 int Application::Run(win32::MessagePump& pump) const {
-  MSG message;
+  MSG message{};
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
     TranslateMessage(&message);
     DispatchMessageW(&message);
