@@ -11,6 +11,7 @@
 #include "app/shell/title.h"
 #include "app/shell/window_settings.h"
 #include "app/win32/file_system.h"
+#include "app/win32/game_folder_lock.h"
 #include "app/win32/game_launcher.h"
 #include "app/win32/message_pump.h"
 #include "app/win32/module_path.h"
@@ -18,11 +19,19 @@
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
   using namespace qorvel;
   const std::string executable = win32::executablePath();
+  const std::string gameFolder = executable.substr(0, executable.rfind('\\') + 1);
   const gui::Application application{applicationTitle(executable, gui::lowerCase)};
+  // A second Qorvel in the same game folder would back up and copy the same
+  // files as the first: it says so and ends before touching anything.
+  const win32::GameFolderLock lock{gameFolder};
+  if (!lock.acquired()) {
+    application.ShowMessage(L"Qorvel is already running in this game folder.", nullptr);
+    return 0;
+  }
   try {
     win32::Win32FileSystem files;
     win32::MessagePump pump;
-    win32::Win32GameLauncher launcher{executable.substr(0, executable.rfind('\\') + 1)};
+    win32::Win32GameLauncher launcher{gameFolder};
     CostumeManager manager{files, pump, launcher};
 
     // The window and its controls, created hidden from the description.
