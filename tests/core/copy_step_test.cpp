@@ -4,6 +4,7 @@
 
 #include "costumes/errors.h"
 #include "tests/core/counting_message_step.h"
+#include "tests/core/failure_of.h"
 #include "tests/core/fake_file_system.h"
 
 namespace qorvel::testing {
@@ -29,15 +30,9 @@ class CopyStepTest : public ::testing::Test {
   }
 
   template <class E>
-  std::string failureOf(const std::string& source = "C:\\a\\src.dcx",
-                        const std::string& dest = "C:\\b\\dst.dcx") {
-    try {
-      copy(source, dest);
-    } catch (const E& error) {
-      return error.what();
-    }
-    ADD_FAILURE() << "no error raised";
-    return {};
+  std::string copyFailure(const std::string& source = "C:\\a\\src.dcx",
+                          const std::string& dest = "C:\\b\\dst.dcx") {
+    return failureOf<E>([&] { copy(source, dest); });
   }
 
   FakeFileSystem files;
@@ -98,7 +93,7 @@ TEST_F(CopyStepTest, WithoutCopyDateTimeTheCopyKeepsTheTimeOfWriting) {
 
 TEST_F(CopyStepTest, AMissingSourceGivesTheOpenErrorAndTouchesNothing) {
   files.files["C:\\b\\dst.dcx"] = FakeFile{"keep"};
-  EXPECT_EQ(failureOf<EFOpenError>(),
+  EXPECT_EQ(copyFailure<EFOpenError>(),
             "Cannot open file \"full:C:\\a\\src.dcx\". System text 2");
   EXPECT_EQ(files.files.at("C:\\b\\dst.dcx").content, "keep");
   EXPECT_TRUE(files.callsOf("create").empty());
@@ -109,7 +104,7 @@ TEST_F(CopyStepTest, ARefusedDestinationGivesTheCreateErrorAndClosesTheSource) {
   addSource("abc");
   files.readOnly.insert("C:\\b\\dst.dcx");
   files.files["C:\\b\\dst.dcx"] = FakeFile{"keep"};
-  EXPECT_EQ(failureOf<EFCreateError>(),
+  EXPECT_EQ(copyFailure<EFCreateError>(),
             "Cannot create file \"full:C:\\b\\dst.dcx\". System text 5");
   EXPECT_EQ(files.files.at("C:\\b\\dst.dcx").content, "keep");
   EXPECT_EQ(files.openNow, 0);
@@ -117,7 +112,7 @@ TEST_F(CopyStepTest, ARefusedDestinationGivesTheCreateErrorAndClosesTheSource) {
 
 TEST_F(CopyStepTest, CopyingAFileOntoItselfGivesTheCreateError) {
   addSource("same");
-  EXPECT_EQ(failureOf<EFCreateError>("C:\\a\\src.dcx", "C:\\a\\src.dcx"),
+  EXPECT_EQ(copyFailure<EFCreateError>("C:\\a\\src.dcx", "C:\\a\\src.dcx"),
             "Cannot create file \"full:C:\\a\\src.dcx\". System text 32");
   EXPECT_EQ(files.files.at("C:\\a\\src.dcx").content, "same");
 }
@@ -127,7 +122,7 @@ TEST_F(CopyStepTest, CopyingAFileOntoItselfGivesTheCreateError) {
 TEST_F(CopyStepTest, AReadFailingMidwayRemovesThePartialCopy) {
   addSource(std::string(5000, 'r'));
   files.failReadAt["C:\\a\\src.dcx"] = 3000;
-  EXPECT_EQ(failureOf<EReadError>(), "Cannot read file \"full:C:\\a\\src.dcx\". System text 23");
+  EXPECT_EQ(copyFailure<EReadError>(), "Cannot read file \"full:C:\\a\\src.dcx\". System text 23");
   EXPECT_FALSE(files.files.contains("C:\\b\\dst.dcx"));
   EXPECT_EQ(files.files.at("C:\\a\\src.dcx").content, std::string(5000, 'r'));
   EXPECT_EQ(files.openNow, 0);
@@ -136,7 +131,7 @@ TEST_F(CopyStepTest, AReadFailingMidwayRemovesThePartialCopy) {
 TEST_F(CopyStepTest, AShortWriteRemovesThePartialCopy) {
   addSource(std::string(5000, 'w'));
   files.shortWriteAt["C:\\b\\dst.dcx"] = 2500;
-  EXPECT_EQ(failureOf<EWriteError>(), "Cannot write file \"full:C:\\b\\dst.dcx\". System text 112");
+  EXPECT_EQ(copyFailure<EWriteError>(), "Cannot write file \"full:C:\\b\\dst.dcx\". System text 112");
   EXPECT_FALSE(files.files.contains("C:\\b\\dst.dcx"));
   EXPECT_EQ(files.openNow, 0);
 }
@@ -150,7 +145,7 @@ TEST_F(CopyStepTest, ASourceOverTwoGibibytesOverflowsAndLeavesNoPartialCopy) {
   EXPECT_EQ(files.files.at("C:\\b\\big.dcx").size(), largest);
 
   files.files["C:\\a\\big.dcx"].zeros = largest + 1;
-  EXPECT_EQ(failureOf<EIntOverflow>("C:\\a\\big.dcx", "C:\\b\\big.dcx"), "Integer overflow");
+  EXPECT_EQ(copyFailure<EIntOverflow>("C:\\a\\big.dcx", "C:\\b\\big.dcx"), "Integer overflow");
   EXPECT_FALSE(files.files.contains("C:\\b\\big.dcx"));
   EXPECT_EQ(files.openNow, 0);
 }
@@ -173,13 +168,7 @@ class WholeCopyTest : public CopyStepTest {
 
   template <class E>
   std::string wholeCopyFailure() {
-    try {
-      copyfile.RunCopyWhole();
-    } catch (const E& error) {
-      return error.what();
-    }
-    ADD_FAILURE() << "no error raised";
-    return {};
+    return failureOf<E>([&] { copyfile.RunCopyWhole(); });
   }
 };
 

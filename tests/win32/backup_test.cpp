@@ -6,6 +6,7 @@
 #include "costumes/costume_manager.h"
 #include "costumes/errors.h"
 #include "tests/core/counting_message_step.h"
+#include "tests/core/failure_of.h"
 #include "tests/core/fake_game.h"
 #include "tests/win32/game_folder.h"
 
@@ -21,13 +22,7 @@ class BackupOnWindows : public ::testing::Test {
 
   template <class E>
   std::string failureOfFormCreate() {
-    try {
-      formCreate();
-    } catch (const E& error) {
-      return error.what();
-    }
-    ADD_FAILURE() << "no error raised";
-    return {};
+    return failureOf<E>([&] { formCreate(); });
   }
 
   std::string backup(const char* folder) const { return game_folder.actors() + folder + "\\"; }

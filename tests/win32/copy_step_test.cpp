@@ -5,6 +5,7 @@
 #include "app/win32/file_system.h"
 #include "costumes/errors.h"
 #include "tests/core/counting_message_step.h"
+#include "tests/core/failure_of.h"
 #include "tests/win32/game_folder.h"
 
 namespace qorvel::testing {
@@ -19,14 +20,8 @@ class CopyStepOnWindows : public ::testing::Test {
   }
 
   template <class E>
-  std::string failureOf(const std::string& source, const std::string& dest) {
-    try {
-      copy(source, dest);
-    } catch (const E& error) {
-      return error.what();
-    }
-    ADD_FAILURE() << "no error raised";
-    return {};
+  std::string copyFailure(const std::string& source, const std::string& dest) {
+    return failureOf<E>([&] { copy(source, dest); });
   }
 
   TempFolder folder;
@@ -83,13 +78,13 @@ TEST_F(CopyStepOnWindows, TheCopyBearsTheSourcesTimeToTheEvenSecond) {
 TEST_F(CopyStepOnWindows, ASourceHeldOpenElsewhereCannotBeOpened) {
   writeFile(source, "held");
   const auto held = holdOpen(source);
-  EXPECT_EQ(failureOf<EFOpenError>(source, dest),
+  EXPECT_EQ(copyFailure<EFOpenError>(source, dest),
             "Cannot open file \"" + source + "\". " + systemText(ERROR_SHARING_VIOLATION));
   EXPECT_FALSE(fileExists(dest));
 }
 
 TEST_F(CopyStepOnWindows, AMissingSourceIsNamedInTheOpenError) {
-  EXPECT_EQ(failureOf<EFOpenError>(source, dest),
+  EXPECT_EQ(copyFailure<EFOpenError>(source, dest),
             "Cannot open file \"" + source + "\". " + systemText(ERROR_FILE_NOT_FOUND));
 }
 
@@ -97,19 +92,19 @@ TEST_F(CopyStepOnWindows, AMissingSourceIsNamedInTheOpenError) {
 TEST_F(CopyStepOnWindows, ARefusedDestinationGivesTheCreateErrorAndStaysAsItWas) {
   writeFile(source, "new");
   const std::string missingFolder = folder.path() + "missing\\dest.dcx";
-  EXPECT_EQ(failureOf<EFCreateError>(source, missingFolder),
+  EXPECT_EQ(copyFailure<EFCreateError>(source, missingFolder),
             "Cannot create file \"" + missingFolder + "\". " + systemText(ERROR_PATH_NOT_FOUND));
 
   writeFile(dest, "kept");
   {
     const auto held = holdOpen(dest);
-    EXPECT_EQ(failureOf<EFCreateError>(source, dest),
+    EXPECT_EQ(copyFailure<EFCreateError>(source, dest),
               "Cannot create file \"" + dest + "\". " + systemText(ERROR_SHARING_VIOLATION));
   }
   EXPECT_EQ(readFile(dest), "kept");
 
   setReadOnly(dest);
-  EXPECT_EQ(failureOf<EFCreateError>(source, dest),
+  EXPECT_EQ(copyFailure<EFCreateError>(source, dest),
             "Cannot create file \"" + dest + "\". " + systemText(ERROR_ACCESS_DENIED));
   EXPECT_EQ(readFile(dest), "kept");
 
@@ -130,12 +125,8 @@ TEST_F(CopyStepOnWindows, AWholeCopyAppearsOnlyOnceComplete) {
 
   setReadOnly(dest);
   writeFile(source, "newer");
-  try {
-    copyfile.RunCopyWhole();
-    ADD_FAILURE() << "no error raised";
-  } catch (const EFCreateError& error) {
-    EXPECT_EQ(error.what(), "Cannot create file \"" + dest + "\". " + systemText(ERROR_ACCESS_DENIED));
-  }
+  EXPECT_EQ(failureOf<EFCreateError>([&] { copyfile.RunCopyWhole(); }),
+            "Cannot create file \"" + dest + "\". " + systemText(ERROR_ACCESS_DENIED));
   EXPECT_EQ(readFile(dest), "original");
   EXPECT_FALSE(fileExists(dest + ".partial"));
 }
@@ -150,7 +141,7 @@ TEST_F(CopyStepOnWindows, UnicodeAndLongPathsWork) {
   writeFile(unicode.path() + "Нео.dcx", "neo");
   copy(unicode.path() + "Нео.dcx", deep + "Ghost_Costume01.dcx");
   EXPECT_EQ(readFile(deep + "Ghost_Costume01.dcx"), "neo");
-  EXPECT_EQ(failureOf<EFOpenError>(deep + "нет.dcx", deep + "x.dcx"),
+  EXPECT_EQ(copyFailure<EFOpenError>(deep + "нет.dcx", deep + "x.dcx"),
             "Cannot open file \"" + deep + "нет.dcx\". " + systemText(ERROR_FILE_NOT_FOUND));
 }
 

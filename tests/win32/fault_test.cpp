@@ -15,6 +15,7 @@
 #include "costumes/costume_manager.h"
 #include "costumes/errors.h"
 #include "tests/core/counting_message_step.h"
+#include "tests/core/failure_of.h"
 #include "tests/win32/game_folder.h"
 
 namespace qorvel::testing {
@@ -79,17 +80,6 @@ void expectUsableAfterwards(const GameFolder& game, std::size_t padTo = 0) {
                 originalContent(hero.costume(i), padTo));
     }
   }
-}
-
-template <class E>
-std::string failureOf(auto&& action) {
-  try {
-    action();
-  } catch (const E& error) {
-    return error.what();
-  }
-  ADD_FAILURE() << "no error raised";
-  return {};
 }
 
 TEST(Faults, TheGameHoldingACostumeOpenStopsARunBeforeItIsTouched) {
