@@ -72,10 +72,16 @@ std::string modelContent(std::string_view model, std::size_t padTo) {
 TempFolder::TempFolder(std::string_view name) : TempFolder(temporaryFolder(), name) {}
 
 TempFolder::TempFolder(const std::string& parent, std::string_view name) {
+  // A test killed earlier may have left a folder under the name that a new
+  // process of the same id would choose: the next number is taken then.
   static std::atomic<int> counter = 0;
-  path_ = parent + std::string{name} + "-" + std::to_string(GetCurrentProcessId()) + "-" +
-          std::to_string(counter++) + "\\";
-  makeFolder(path_);
+  for (int tries = 0; tries < 1000; ++tries) {
+    path_ = parent + std::string{name} + "-" + std::to_string(GetCurrentProcessId()) + "-" +
+            std::to_string(counter++) + "\\";
+    if (CreateDirectoryW(toWidePath(path_).c_str(), nullptr)) return;
+    if (GetLastError() != ERROR_ALREADY_EXISTS) break;
+  }
+  throw std::runtime_error("test cannot make a folder in " + parent);
 }
 
 TempFolder::~TempFolder() { removeTree(toWidePath(path_)); }
