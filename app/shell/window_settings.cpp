@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "app/shell/form_shape.h"
 #include "costumes/errors.h"
 
 namespace qorvel {
@@ -131,7 +132,32 @@ ShadowButtonSettings readShadowButton(const DescribedObject& object, const FontS
   return button;
 }
 
+FormShapeSettings readFormShape(const DescribedObject& object) {
+  FormShapeSettings shape;
+  shape.name = object.name;
+  for (const Setting& setting : object.settings) {
+    if (readPlacement(setting, shape.placement)) continue;
+    if (setting.key == "Mask.Resource") {
+      shape.maskResource = textOf(setting);
+    } else if (setting.key == "MaskColor") {
+      shape.maskColour = colourOf(setting);
+    } else if (setting.key == "RgnData.Resource") {
+      shape.rgnDataResource = textOf(setting);
+    } else {
+      fail(setting, "not a setting of a form shape");
+    }
+  }
+  return shape;
+}
+
 ControlSettings readControl(const DescribedObject& object, const FontSettings& formFont) {
+  if (!object.children.empty()) {
+    const DescribedObject& child = object.children.front();
+    // The form shape shapes the window it lies on, and nothing else.
+    if (child.className == "TVrFormShape") throw Error(FormShapeParentError);
+    throw Error("Window description: " + child.name + ": " + object.name + " owns no controls");
+  }
+  if (object.className == "TVrFormShape") return readFormShape(object);
   if (object.className == "TLabel") return readLabel(object, formFont);
   if (object.className == "TComboBox") return readComboBox(object, formFont);
   if (object.className == "TVrShadowButton") return readShadowButton(object, formFont);

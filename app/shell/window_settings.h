@@ -25,6 +25,8 @@ inline constexpr Colour clLime{Colour::Kind::Rgb, 0, 255, 0};
 inline constexpr Colour clBtnFace{Colour::Kind::ButtonFace};
 inline constexpr Colour clWindowText{Colour::Kind::WindowText};
 inline constexpr Colour clNone{Colour::Kind::None};
+// The form shape's own mask colour, where the description sets none.
+inline constexpr Colour clOlive{Colour::Kind::Rgb, 128, 128, 0};
 
 struct FontSettings {
   std::string name;
@@ -68,7 +70,18 @@ struct ShadowButtonSettings {
   std::string onClick;  // the handler's name
 };
 
-using ControlSettings = std::variant<LabelSettings, ComboBoxSettings, ShadowButtonSettings>;
+// The skin: its picture and its stored region are raw data among the
+// program's resources, named here; none when a name is empty.
+struct FormShapeSettings {
+  std::string name;
+  Placement placement;
+  std::string maskResource;
+  Colour maskColour = clOlive;
+  std::string rgnDataResource;
+};
+
+using ControlSettings =
+    std::variant<FormShapeSettings, LabelSettings, ComboBoxSettings, ShadowButtonSettings>;
 
 struct FormSettings {
   std::string name;
@@ -84,7 +97,8 @@ struct FormSettings {
 };
 
 // Raises qorvel::Error for a class or a setting that the window does not
-// know, or a value of the wrong kind, naming its line.
+// know, or a value of the wrong kind, naming its line, and for a control
+// that owns objects: only the window owns controls.
 FormSettings readFormSettings(const DescribedObject& form);
 
 }  // namespace qorvel

@@ -104,9 +104,42 @@ TEST(WindowSettings, RefuseWhatTheWindowDoesNotKnow) {
            Case{"object F: TForm1\n  Color = clOlive\nend", "Window description, line 2: Color: unknown colour clOlive"},
            Case{"object F: TForm1\n  Font.Style = [fsBold, fsItalic]\nend", "Window description, line 2: Font.Style: unknown style fsItalic"},
            Case{"object F: TForm1\n  object P: TComboBox\n    Items.Strings = 'Ghost'\n  end\nend", "Window description, line 3: Items.Strings: a list of texts expected"},
+           Case{"object F: TForm1\n  object S: TVrFormShape\n    Mask = 'SKIN'\n  end\nend", "Window description, line 3: Mask: not a setting of a form shape"},
+           Case{"object F: TForm1\n  object S: TVrFormShape\n    MaskColor = 'clWhite'\n  end\nend", "Window description, line 3: MaskColor: a name expected"},
+           // Only the window owns controls, and the form shape says so in its own words.
+           Case{"object F: TForm1\n  object L: TLabel\n    object S: TVrFormShape\n    end\n  end\nend", "VrFormShape requires a FORM as parent!"},
+           Case{"object F: TForm1\n  object B: TVrShadowButton\n    object L: TLabel\n    end\n  end\nend", "Window description: L: B owns no controls"},
        }) {
     EXPECT_EQ(failureOf(c.text), c.message) << c.text;
   }
+}
+
+TEST(WindowSettings, FormShapeKeepsItsOwnMaskColourAndNoDataUnlessSet) {
+  const FormSettings form = readFormSettings(parseDescription(
+      "object F: TForm1\n"
+      "  object Bare: TVrFormShape\n"
+      "  end\n"
+      "  object Skin: TVrFormShape\n"
+      "    Left = 1\n"
+      "    Top = 2\n"
+      "    Width = 30\n"
+      "    Height = 40\n"
+      "    Mask.Resource = 'SKIN_BMP'\n"
+      "    MaskColor = clWhite\n"
+      "    RgnData.Resource = 'SKIN_RGN'\n"
+      "  end\n"
+      "end\n"));
+  ASSERT_EQ(form.controls.size(), 2u);
+  const auto& bare = std::get<FormShapeSettings>(form.controls[0]);
+  EXPECT_EQ(bare.maskColour, clOlive);
+  EXPECT_EQ(bare.maskResource, "");
+  EXPECT_EQ(bare.rgnDataResource, "");
+  const auto& skin = std::get<FormShapeSettings>(form.controls[1]);
+  EXPECT_EQ(skin.name, "Skin");
+  EXPECT_EQ(skin.placement, (Placement{1, 2, 30, 40}));
+  EXPECT_EQ(skin.maskResource, "SKIN_BMP");
+  EXPECT_EQ(skin.maskColour, clWhite);
+  EXPECT_EQ(skin.rgnDataResource, "SKIN_RGN");
 }
 
 TEST(WindowSettings, ControlsTakeTheWindowsFontButForWhatTheySetThemselves) {

@@ -35,7 +35,20 @@ TEST(MainWindowDescription, Window) {
   EXPECT_EQ(form.font, WindowFont);
   EXPECT_EQ(form.onCreate, "FormCreate");
   EXPECT_EQ(form.onClose, "FormClose");
-  EXPECT_EQ(form.controls.size(), 7u);
+  EXPECT_EQ(form.controls.size(), 8u);
+}
+
+// The skin lies beneath everything else: it is made, and painted, first.
+TEST(MainWindowDescription, FormShapeComesFirst) {
+  const FormSettings form = mainWindow();
+  ASSERT_FALSE(form.controls.empty());
+  const auto* shape = std::get_if<FormShapeSettings>(&form.controls.front());
+  ASSERT_NE(shape, nullptr);
+  EXPECT_EQ(shape->name, "VrFormShape1");
+  EXPECT_EQ(shape->placement, (Placement{0, 0, 782, 461}));
+  EXPECT_EQ(shape->maskResource, "SKIN_BMP");
+  EXPECT_EQ(shape->maskColour, clWhite);
+  EXPECT_EQ(shape->rgnDataResource, "SKIN_RGN");
 }
 
 TEST(MainWindowDescription, ShadowButtons) {
@@ -48,9 +61,9 @@ TEST(MainWindowDescription, ShadowButtons) {
   };
   const FormSettings form = mainWindow();
   for (const Expected& e : {
-           Expected{0, "VrShadowButton1", {192, 392, 105, 25}, "Ok and play", "VrShadowButton1Click"},
-           Expected{1, "VrShadowButton2", {304, 392, 105, 25}, "Help...", "VrShadowButton2Click"},
-           Expected{2, "VrShadowButton3", {416, 392, 105, 25}, "Exit", "VrShadowButton3Click"},
+           Expected{1, "VrShadowButton1", {192, 392, 105, 25}, "Ok and play", "VrShadowButton1Click"},
+           Expected{2, "VrShadowButton2", {304, 392, 105, 25}, "Help...", "VrShadowButton2Click"},
+           Expected{3, "VrShadowButton3", {416, 392, 105, 25}, "Exit", "VrShadowButton3Click"},
        }) {
     SCOPED_TRACE(e.name);
     ASSERT_LT(e.order, form.controls.size());
@@ -76,8 +89,8 @@ TEST(MainWindowDescription, Labels) {
   };
   const FormSettings form = mainWindow();
   for (const Expected& e : {
-           Expected{3, "Label1", {232, 291, 66, 16}, "Ghost as:"},
-           Expected{4, "Label2", {234, 337, 63, 16}, "Niobi as:"},
+           Expected{4, "Label1", {232, 291, 66, 16}, "Ghost as:"},
+           Expected{5, "Label2", {234, 337, 63, 16}, "Niobi as:"},
        }) {
     SCOPED_TRACE(e.name);
     ASSERT_LT(e.order, form.controls.size());
@@ -99,8 +112,8 @@ TEST(MainWindowDescription, ListsInTabOrder) {
   };
   const FormSettings form = mainWindow();
   for (const Expected& e : {
-           Expected{5, "player", {304, 288, 193, 21}, "Ghost"},
-           Expected{6, "Player1", {304, 336, 193, 21}, "Niobi"},
+           Expected{6, "player", {304, 288, 193, 21}, "Ghost"},
+           Expected{7, "Player1", {304, 336, 193, 21}, "Niobi"},
        }) {
     SCOPED_TRACE(e.name);
     ASSERT_LT(e.order, form.controls.size());

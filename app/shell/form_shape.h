@@ -1,0 +1,19 @@
+#pragma once
+// The skin control's rules that need no window: its complaint about a parent
+// other than the window itself, and the check of its stored region before
+// the system reads it.
+
+#include <cstdint>
+#include <span>
+
+namespace qorvel {
+
+inline constexpr char FormShapeParentError[] = "VrFormShape requires a FORM as parent!";
+
+// The RGNDATA part of a stored region: the bytes after its 4-byte length,
+// none for length 0, which means no region. Raises qorvel::Error when the
+// length or the header does not describe exactly the rectangles that follow,
+// so that the system never reads past the data.
+std::span<const std::uint8_t> storedRegion(std::span<const std::uint8_t> rgnData);
+
+}  // namespace qorvel
