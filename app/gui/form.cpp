@@ -2,10 +2,13 @@
 
 #include <windowsx.h>
 
+#include "app/gui/form_shape.h"
 #include "app/gui/label.h"
 #include "app/gui/look.h"
+#include "app/gui/resource_text.h"
 #include "app/gui/shadow_button.h"
 #include "app/gui/system_failure.h"
+#include "app/skin/bitmap.h"
 #include "app/win32/utf.h"
 #include "costumes/errors.h"
 
@@ -29,6 +32,22 @@ void registerClass(const std::wstring& className, WNDPROC procedure) {
 
 Point pointOf(LPARAM lParam) { return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
 
+// The skin's picture and stored region, from the resources that the
+// description names; none where it names none.
+std::unique_ptr<FormShape> loadFormShape(HWND form, const FormShapeSettings& settings) {
+  RgbPicture mask;
+  if (!settings.maskResource.empty()) {
+    mask = coloursOf(readBitmap(resourceData(win32::toWide(settings.maskResource).c_str())));
+  }
+  RgnData rgnData{0, 0, 0, 0};
+  if (!settings.rgnDataResource.empty()) {
+    const std::span<const std::uint8_t> stored = resourceData(win32::toWide(settings.rgnDataResource).c_str());
+    rgnData.assign(stored.begin(), stored.end());
+  }
+  return std::make_unique<FormShape>(form, settings.placement, std::move(mask), settings.maskColour,
+                                     std::move(rgnData));
+}
+
 bool overlaps(const Rect& a, const RECT& b) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
@@ -50,7 +69,9 @@ Form::Form(const Application& application, const FormSettings& settings, const H
   if (window_.get() == nullptr) throw systemFailure("Cannot create the window " + settings.name);
 
   for (const ControlSettings& control : settings.controls) {
-    if (const auto* label = std::get_if<LabelSettings>(&control)) {
+    if (const auto* shape = std::get_if<FormShapeSettings>(&control)) {
+      windowless_.push_back(loadFormShape(window_.get(), *shape));
+    } else if (const auto* label = std::get_if<LabelSettings>(&control)) {
       windowless_.push_back(std::make_unique<Label>(*label));
     } else if (const auto* button = std::get_if<ShadowButtonSettings>(&control)) {
       windowless_.push_back(std::make_unique<ShadowButton>(window_.get(), *button, handlers(button->onClick)));
@@ -61,6 +82,7 @@ Form::Form(const Application& application, const FormSettings& settings, const H
     }
   }
   if (!lists_.empty()) focused_ = lists_.front().get();
+  for (const auto& control : windowless_) control->loaded();
 }
 
 ComboBox& Form::list(std::string_view name) const {

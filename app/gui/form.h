@@ -27,7 +27,8 @@ using HandlerLookup = std::function<Handler(std::string_view name)>;
 
 class Form {
  public:
-  // Creates the window hidden, with all its controls.
+  // Creates the window hidden, with all its controls; once all are made,
+  // the skin gives the window its outline.
   Form(const Application& application, const FormSettings& settings, const HandlerLookup& handlers);
   Form(const Form&) = delete;
   Form& operator=(const Form&) = delete;

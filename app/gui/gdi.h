@@ -26,6 +26,8 @@ class GdiObject {
   ~GdiObject() { reset(); }
 
   Handle get() const { return handle_; }
+  // For a handle that the system has taken over.
+  Handle release() { return std::exchange(handle_, nullptr); }
 
  private:
   void reset() {
@@ -40,6 +42,7 @@ using Font = GdiObject<HFONT>;
 using Brush = GdiObject<HBRUSH>;
 using Pen = GdiObject<HPEN>;
 using Bitmap = GdiObject<HBITMAP>;
+using Region = GdiObject<HRGN>;
 
 // Selects an object into a device context and puts the previous one back.
 class SelectedObject {

@@ -11,6 +11,9 @@ class WindowlessControl {
  public:
   virtual ~WindowlessControl() = default;
 
+  // The whole description has been read and every control made.
+  virtual void loaded() {}
+
   virtual Rect bounds() const = 0;
   // Draws onto the form's off-screen picture, over what lies beneath.
   virtual void paint(HDC dc) const = 0;
