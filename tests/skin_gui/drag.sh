@@ -12,7 +12,7 @@ drags=(
 
 begin_case
 make_game
-paint_desktop
+start_backdrop
 start_qorvel
 find_window
 check_shape shown

@@ -3,22 +3,32 @@
 # displays, with what the skin's cases check: the screen against the skin
 # picture, the window's position, drags.
 #
-# From ctest, besides the harness's own: SKIN_PICTURE, the committed picture.
+# From ctest, besides the harness's own: SKIN_PICTURE, the committed picture,
+# and SKIN_BACKDROP, the program that lies behind Qorvel's window.
 source "$(dirname "${BASH_SOURCE[0]}")/../gui/harness.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/display.sh"
-: "${SKIN_PICTURE:?}"
+: "${SKIN_PICTURE:?}" "${SKIN_BACKDROP:?}"
 
 start_display() {
   start_private_display "$case_dir/xvfb.log" || fail "no free X display among :60 to :69"
 }
 
-# The desktop's one colour, where no window lies.
-desktop_colour='#FF00FF'
+# What lies behind Qorvel's window: a window of one colour over the whole
+# screen, started before Qorvel.
+backdrop_colour='#FF00FF'
 
-paint_desktop() {
-  # display answers 1 even when it has painted the root window.
-  display -window root -size 8x8 "xc:$desktop_colour" 2>/dev/null || true
-  check_equal "the desktop's colour" "$desktop_colour" "$(screen_pixel 0 0)"
+start_backdrop() {
+  local deadline=$((SECONDS + 20))
+  cp "$SKIN_BACKDROP" "$case_dir/backdrop.exe"
+  give_to_wine_user
+  # Wine's own programs, started with the first of a session, would inherit
+  # the output and hold ctest's pipe open: it goes to a file.
+  (cd "$case_dir" && exec "$GUI_WINE_RUN" "$case_dir/backdrop.exe" >"$case_dir/backdrop.log" 2>&1 </dev/null) &
+  # The screen's corners, as display.sh makes the screen.
+  until [ "$(screen_pixel 0 0)" = "$backdrop_colour" ] && [ "$(screen_pixel 1279 1023)" = "$backdrop_colour" ]; do
+    ((SECONDS < deadline)) || fail "the backdrop did not show: $(cat "$case_dir/backdrop.log")"
+    sleep 0.2
+  done
 }
 
 screen_pixel() {  # x y
@@ -55,7 +65,7 @@ blank_controls() {  # ImageMagick options
   done
 }
 
-# The screen where the window lies shows the skin picture, and the desktop
+# The screen where the window lies shows the skin picture, and the backdrop
 # exactly where the picture is white: the window is cut to the picture's
 # outline, all its pieces in place. Compared outside the controls; a window
 # being painted gets a few seconds.
@@ -63,13 +73,13 @@ check_shape() {  # name
   local expected=$case_dir/expected.png actual=$case_dir/actual-$1.png
   local deadline=$((SECONDS + 10)) differing options
   mapfile -t options < <(blank_controls)
-  convert "$SKIN_PICTURE" -fill "$desktop_colour" -opaque white "${options[@]}" "$expected"
+  convert "$SKIN_PICTURE" -fill "$backdrop_colour" -opaque white "${options[@]}" "$expected"
   while :; do
     screenshot "$1"
     convert "$GUI_ARTEFACTS/$gui_case-$1.png" "${options[@]}" "$actual"
     differing=$(compare -metric AE "$expected" "$actual" "$GUI_ARTEFACTS/$gui_case-$1-differences.png" 2>&1) || true
     [ "$differing" = 0 ] && return
-    ((SECONDS < deadline)) || fail "$1: $differing pixels unlike the skin on the desktop (see $gui_case-$1-differences.png)"
+    ((SECONDS < deadline)) || fail "$1: $differing pixels unlike the skin over the backdrop (see $gui_case-$1-differences.png)"
     sleep 0.5
   done
 }

@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # Runs a command with a private X server: under Wine, a program can make no
-# window without one.
+# window without one. The command's output reaches ours through a file: the
+# first program of a Wine session starts Wine's own long-lived programs,
+# which inherit its output, and on ctest's pipe they would hold the test open.
 set -euo pipefail
 source "$(dirname "$0")/display.sh"
 
 xvfb_pid=
-log=$(mktemp)
-trap 'if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid"; wait "$xvfb_pid" || true; fi; rm -f "$log"' EXIT
-start_private_display "$log" || { echo "no free X display among :60 to :69" >&2; exit 1; }
-"$@"
+work=$(mktemp -d)
+trap 'if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid"; wait "$xvfb_pid" || true; fi; rm -rf "$work"' EXIT
+start_private_display "$work/xvfb.log" || { echo "no free X display among :60 to :69" >&2; exit 1; }
+status=0
+"$@" >"$work/output" 2>&1 </dev/null || status=$?
+cat "$work/output"
+exit "$status"
