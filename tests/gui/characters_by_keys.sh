@@ -8,11 +8,11 @@ source "$(dirname "$0")/harness.sh"
 # before typing over it, and types the keys one by one.
 type_into() {  # x y keys...
   click_at "$1" "$2"
-  xdotool key Home shift+End
+  xdo key Home shift+End
   shift 2
   local key
   for key in "$@"; do
-    xdotool type "$key"
+    xdo type "$key"
     typed+=("$(read_lists)")
   done
 }
@@ -25,9 +25,10 @@ find_window
 typed=()
 type_into "${ghost_list[@]}" a g
 type_into "${niobe_list[@]}" t w
+# The field shows the typed text followed by the rest of the item's name.
 check_equal "the lists after each key" \
-  "$(printf '%s\n' $'4|Axel\n-1|Niobi' $'7|Agent Jackson\n-1|Niobi' \
-    $'7|Agent Jackson\n3|Trinity' $'7|Agent Jackson\n6|Twins')" \
+  "$(printf '%s\n' $'4|axel\n-1|Niobi' $'7|agent Jackson\n-1|Niobi' \
+    $'7|agent Jackson\n3|trinity' $'7|agent Jackson\n6|twins')" \
   "$(printf '%s\n' "${typed[@]}")"
 screenshot chosen
 

@@ -26,7 +26,6 @@ make_game 2000000
 start_qorvel
 find_window
 shown=$(first_mapped "$win_id")
-[ -n "$shown" ] || fail "the window's mapping was not seen"
 screenshot shown
 
 check_backup back "${ghost_costumes[@]}"

@@ -22,11 +22,17 @@ desk=$case_dir/desk
 
 xvfb_pid=
 qorvel_runner=
+case_win=
 win_id= win_x= win_y=
 
 fail() {
   echo "FAIL ($gui_case): $*" >&2
   exit 1
+}
+
+# xdotool may wait for the X server forever (mousemove --sync among others).
+xdo() {
+  timeout 10 xdotool "$@"
 }
 
 check_equal() {  # what expected actual
@@ -61,16 +67,25 @@ start_display() {
 # Records when each window is mapped, to the microsecond, so that a case can
 # tell what was on disk before its window first showed.
 watch_mapping() {
-  xev -root -event substructure | while IFS= read -r line; do
+  xev -root -event substructure | while set +x && IFS= read -r line; do
     echo "$EPOCHREALTIME $line"
   done >"$case_dir/x-events.log" &
 }
 
-# The time at which the window was first mapped, in seconds since the epoch.
+# The time at which the window was first mapped, in seconds since the epoch;
+# the record of it may lag a moment behind the window.
 first_mapped() {  # window-id
-  local id
+  local id stamp deadline=$((SECONDS + 5))
   id=$(printf '0x%x' "$1")
-  awk -v id="$id," '
+  while stamp=$(map_record "$id") && [ -z "$stamp" ]; do
+    ((SECONDS < deadline)) || fail "the window's mapping was not seen"
+    sleep 0.1
+  done
+  echo "$stamp"
+}
+
+map_record() {  # hexadecimal-window-id
+  awk -v id="$1," '
     /MapNotify event/ { stamp = $1; next }
     stamp != "" && $0 ~ ("window " id) { print stamp; exit }
     { stamp = "" }' "$case_dir/x-events.log"
@@ -81,26 +96,45 @@ first_mapped() {  # window-id
 # Windows paths of the case's folders, as Qorvel and the game see them.
 windows_paths() {
   local paths
-  mapfile -t paths < <("$GUI_WINE_RUN" winepath -w "$game" "$desk" "$case_dir")
+  wine_quietly winepath -w "$game" "$desk" "$case_dir" >"$case_dir/paths"
+  mapfile -t paths <"$case_dir/paths"
   game_win=${paths[0]}
   desk_win=${paths[1]}
   case_win=${paths[2]}
 }
 
+# Runs a Windows program under Wine with its messages in the case's log. The
+# first program of a Wine session starts Wine's own long-lived programs,
+# which inherit its output: on ctest's pipe they would hold the test open.
+wine_quietly() {  # program arguments...
+  "$GUI_WINE_RUN" "$@" 2>>"$case_dir/wine.log" </dev/null
+}
+
 start_qorvel() {
-  (cd "$desk" && exec "$GUI_WINE_RUN" "$game/Qorvel.exe") &
+  (cd "$desk" && exec "$GUI_WINE_RUN" "$game/Qorvel.exe" >>"$case_dir/wine.log" 2>&1 </dev/null) &
   qorvel_runner=$!
 }
 
+# Qorvel ended too soon: its exit code and what Wine said.
+fail_ended() {  # what
+  local code=0
+  wait "$qorvel_runner" || code=$?
+  qorvel_runner=
+  fail "$1 (exit code $code): $(cat "$case_dir/wine.log")"
+}
+
 probe() {
-  timeout 20 "$GUI_WINE_RUN" "$case_dir/probe.exe" "$@" || fail "probe $1: no answer"
+  timeout 20 "$GUI_WINE_RUN" "$case_dir/probe.exe" "$@" 2>>"$case_dir/wine.log" </dev/null ||
+    fail "probe $1: no answer"
 }
 
 # Qorvel's visible X windows of the given size ("782x461"), or of any other.
 qorvel_windows() {  # size | "other-than" size
-  local id WIDTH HEIGHT X Y SCREEN WINDOW
-  for id in $(timeout 5 xdotool search --onlyvisible --classname '^qorvel\.exe$' || true); do
-    eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)" || continue
+  local id geometry WIDTH HEIGHT X Y SCREEN WINDOW
+  for id in $(xdo search --onlyvisible --classname '^qorvel\.exe$' || true); do
+    # A window may go between the search and this look at it.
+    geometry=$(xdo getwindowgeometry --shell "$id" 2>/dev/null) || continue
+    eval "$geometry"
     if [ "$1" = other-than ]; then
       [ "${WIDTH}x$HEIGHT" != "$2" ] && echo "$id $X $Y $WIDTH $HEIGHT"
     elif [ "${WIDTH}x$HEIGHT" = "$1" ]; then
@@ -118,7 +152,7 @@ find_window() {
       read -r win_id win_x win_y _ <<<"$found"
       return
     fi
-    kill -0 "$qorvel_runner" 2>/dev/null || fail "Qorvel ended before its window showed"
+    kill -0 "$qorvel_runner" 2>/dev/null || fail_ended "Qorvel ended before its window showed"
     ((SECONDS < deadline)) || fail "Qorvel's window did not show within 30 s"
     sleep 0.05
   done
@@ -148,8 +182,8 @@ box_gone() {
 
 # Keys go to the window under the pointer: the box gets them only there.
 press_in_box() {  # keys...
-  xdotool mousemove --sync $((box_x + box_width / 2)) $((box_y + box_height / 2))
-  xdotool key "$@"
+  point_at $((box_x + box_width / 2 - win_x)) $((box_y + box_height / 2 - win_y))
+  xdo key "$@"
 }
 
 # Reads the open box: caption, icon, buttons and text.
@@ -167,14 +201,18 @@ read_lists() {
   probe lists "$case_win"
 }
 
-# Input at a point of the window's client area.
+# Input at a point of the window's client area. The pointer must be there
+# before a click or a key; but xdotool's wait for the move would never end
+# if the pointer were there already.
 point_at() {  # x y
-  xdotool mousemove --sync $((win_x + $1)) $((win_y + $2))
+  local x=$((win_x + $1)) y=$((win_y + $2))
+  [ "$(xdo getmouselocation --shell | head -n 2 | tr '\n' ' ')" = "X=$x Y=$y " ] ||
+    xdo mousemove --sync "$x" "$y"
 }
 
 click_at() {  # x y
   point_at "$1" "$2"
-  xdotool click 1
+  xdo click 1
 }
 
 # The buttons' faces, their centres as drawn at rest.
@@ -195,12 +233,12 @@ wait_for_exit() {
   local code=0
   wait "$qorvel_runner" || code=$?
   qorvel_runner=
-  check_equal "Qorvel's exit code" 0 "$code"
+  [ "$code" = 0 ] || fail "Qorvel's exit code $code: $(cat "$case_dir/wine.log")"
   check_equal "Qorvel's windows left on screen" "" "$(qorvel_windows other-than 0x0)"
 }
 
 still_running() {
-  kill -0 "$qorvel_runner" 2>/dev/null || fail "Qorvel ended"
+  kill -0 "$qorvel_runner" 2>/dev/null || fail_ended "Qorvel ended"
   [ -n "$(qorvel_windows 782x461)" ] || fail "Qorvel's window is gone"
 }
 
@@ -212,13 +250,12 @@ screenshot() {  # name [x y width height]; the main window by default
 
 # --- the game's record ------------------------------------------------------
 
-# The programs that run from the case's folders, as Wine names them.
+# The programs that run from the case's folders: Wine names a program by
+# the path it was started with, a Unix one or a Windows one. The paths reach
+# grep through a pipe, so that grep does not find itself.
 case_processes() {
-  local process
-  for process in /proc/[0-9]*; do
-    grep -qiF -- "$case_win\\" "$process/cmdline" 2>/dev/null && echo "${process#/proc/}"
-  done
-  return 0
+  grep -lsiF -f <(printf '%s\n' "$case_dir/" ${case_win:+"$case_win\\"}) /proc/[0-9]*/cmdline |
+    cut -d/ -f3 || true
 }
 
 # Once Qorvel has ended, the game is started already or never.
@@ -264,8 +301,17 @@ end_case() {
 begin_case() {
   rm -rf "$case_dir"
   mkdir -p "$case_dir" "$desk"
-  windows_paths
+  # Every step, timed, for the reading of a failure.
+  exec {trace}>"$case_dir/trace.log"
+  BASH_XTRACEFD=$trace
+  PS4='+ $EPOCHREALTIME '
+  set -x
   trap end_case EXIT
   trap 'exit 143' TERM INT
+  # A command that fails outside a check names itself.
+  set -E
+  trap 'echo "FAIL ($gui_case): line $LINENO: $BASH_COMMAND" >&2' ERR
+  # Wine's first program of a session may start its desktop: on our display.
   start_display
+  windows_paths
 }

@@ -12,9 +12,9 @@ find_window
 before=$(actors_digest)
 
 click_at "${ghost_list[@]}"
-xdotool key Home shift+End
-xdotool type n
-check_equal "the lists" $'1|Neo\n-1|Niobi' "$(read_lists)"
+xdo key Home shift+End
+xdo type n
+check_equal "the lists" $'1|neo\n-1|Niobi' "$(read_lists)"
 click_at "${ok_and_play[@]}"
 
 find_box
@@ -31,6 +31,7 @@ press_in_box Return
 box_gone
 still_running
 check_equal "the actors folder after the failed run" "$before" "$(actors_digest)"
+check_equal "the lists after the failed run" $'1|neo\n-1|Niobi' "$(read_lists)"
 check_equal "the game's starts" "" "$(game_record)"
 
 click_at "${exit_button[@]}"

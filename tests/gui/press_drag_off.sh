@@ -6,13 +6,13 @@ source "$(dirname "$0")/harness.sh"
 # Presses at one point of the window, moves through the others, releases.
 press_and_drag() {  # x y [x y]...
   point_at "$1" "$2"
-  xdotool mousedown 1
+  xdo mousedown 1
   shift 2
   while (($#)); do
     point_at "$1" "$2"
     shift 2
   done
-  xdotool mouseup 1
+  xdo mouseup 1
 }
 
 begin_case
