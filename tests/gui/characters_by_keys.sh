@@ -31,9 +31,13 @@ check_equal "the lists after each key" \
     $'7|agent Jackson\n3|trinity' $'7|agent Jackson\n6|twins')" \
   "$(printf '%s\n' "${typed[@]}")"
 screenshot chosen
+# A copy the wrong way round would make the same files equal.
+sources=$(actors_digest back back1 "${model_files[@]}")
 
 click_at "${ok_and_play[@]}"
 wait_for_exit
 check_costumes ghost AgentJackson.dcx
 check_costumes niobe Twin01.dcx
+check_equal "the backups and models after the run" "$sources" \
+  "$(actors_digest back back1 "${model_files[@]}")"
 check_game_started_once

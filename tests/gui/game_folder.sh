@@ -54,9 +54,10 @@ give_to_wine_user() {
   chown -R --reference="$WINEPREFIX" "$case_dir"
 }
 
-# Snapshot of the actors folder's files, to show what changed.
-actors_digest() {
-  (cd "$actors" && find . -type f -print0 | sort -z | xargs -0 sha1sum)
+# Snapshot of the files in the actors folder, or in the given files and
+# folders of it, to show what changed.
+actors_digest() {  # [file-or-folder]...
+  (cd "$actors" && find "${@:-.}" -type f -print0 | sort -z | xargs -0 sha1sum)
 }
 
 # Each costume file of a hero against the file it should now equal: a model
