@@ -23,7 +23,9 @@ desk=$case_dir/desk
 xvfb_pid=
 qorvel_runner=
 case_win=
-win_id= win_x= win_y=
+win_id=''
+win_x=''
+win_y=''
 
 fail() {
   echo "FAIL ($gui_case): $*" >&2
@@ -89,6 +91,28 @@ map_record() {  # hexadecimal-window-id
     /MapNotify event/ { stamp = $1; next }
     stamp != "" && $0 ~ ("window " id) { print stamp; exit }
     { stamp = "" }' "$case_dir/x-events.log"
+}
+
+# Wine's desktop program, once started by a program without an X display
+# (the test command's first Wine program, or a test on real files), stays as
+# long as programs keep starting in the prefix, and no window can open while
+# it does. It ends a moment after the last of them.
+wait_for_headless_desktop() {
+  local deadline=$((SECONDS + 20))
+  while [ -n "$(headless_desktops)" ]; do
+    ((SECONDS < deadline)) || fail "Wine's desktop of $WINEPREFIX runs without an X display"
+    sleep 0.2
+  done
+}
+
+headless_desktops() {
+  local comm environ
+  for comm in $(grep -lsx explorer.exe /proc/[0-9]*/comm); do
+    environ=$(tr '\0' '\n' <"${comm%/comm}/environ" 2>/dev/null) || continue
+    grep -qxF "WINEPREFIX=$WINEPREFIX" <<<"$environ" && ! grep -q '^DISPLAY=' <<<"$environ" &&
+      echo "${comm%/comm}"
+  done
+  return 0
 }
 
 # --- Qorvel and its windows -------------------------------------------------
@@ -164,7 +188,7 @@ find_box() {
   while :; do
     found=$(qorvel_windows other-than 782x461 | head -n 1)
     if [ -n "$found" ]; then
-      read -r box_id box_x box_y box_width box_height <<<"$found"
+      read -r _ box_x box_y box_width box_height <<<"$found"
       return
     fi
     ((SECONDS < deadline)) || fail "no message box showed within 15 s"
@@ -223,7 +247,8 @@ exit_button=(466 402)
 ghost_list=(360 298)
 niobe_list=(360 346)
 
-# Waits for Qorvel to end; answers its exit code.
+# Waits for Qorvel to end, as a program does: with exit code 0 and no window
+# left behind.
 wait_for_exit() {
   local deadline=$((SECONDS + 20))
   while kill -0 "$qorvel_runner" 2>/dev/null; do
@@ -312,6 +337,7 @@ begin_case() {
   set -E
   trap 'echo "FAIL ($gui_case): line $LINENO: $BASH_COMMAND" >&2' ERR
   # Wine's first program of a session may start its desktop: on our display.
+  wait_for_headless_desktop
   start_display
   windows_paths
 }
