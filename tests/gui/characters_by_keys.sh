@@ -4,11 +4,9 @@
 # each hero in that character's model.
 source "$(dirname "$0")/harness.sh"
 
-# Clicks into a list's field, highlights its whole text as a user would
-# before typing over it, and types the keys one by one.
+# Types the keys one by one into a list's field, its text highlighted.
 type_into() {  # x y keys...
-  click_at "$1" "$2"
-  xdo key Home shift+End
+  select_field "$1" "$2"
   shift 2
   local key
   for key in "$@"; do

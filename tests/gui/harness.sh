@@ -239,6 +239,13 @@ click_at() {  # x y
   xdo click 1
 }
 
+# Clicks into a list's field and highlights its whole text, as a user does
+# before typing over it.
+select_field() {  # x y
+  click_at "$1" "$2"
+  xdo key Home shift+End
+}
+
 # The buttons' faces, their centres as drawn at rest.
 ok_and_play=(242 402)
 help_button=(354 402)

@@ -11,8 +11,7 @@ start_qorvel
 find_window
 before=$(actors_digest)
 
-click_at "${ghost_list[@]}"
-xdo key Home shift+End
+select_field "${ghost_list[@]}"
 xdo type n
 check_equal "the lists" $'1|neo\n-1|Niobi' "$(read_lists)"
 click_at "${ok_and_play[@]}"
