@@ -159,19 +159,24 @@ qorvel_windows() {  # size | "other-than" size
     # A window may go between the search and this look at it.
     geometry=$(xdo getwindowgeometry --shell "$id" 2>/dev/null) || continue
     eval "$geometry"
-    if [ "$1" = other-than ]; then
-      [ "${WIDTH}x$HEIGHT" != "$2" ] && echo "$id $X $Y $WIDTH $HEIGHT"
-    elif [ "${WIDTH}x$HEIGHT" = "$1" ]; then
+    if [ "$1" = other-than ] && [ "${WIDTH}x$HEIGHT" != "$2" ] ||
+      [ "${WIDTH}x$HEIGHT" = "$1" ]; then
       echo "$id $X $Y $WIDTH $HEIGHT"
     fi
   done
+  return 0
+}
+
+# The first line of the text.
+first_line() {
+  echo "${1%%$'\n'*}"
 }
 
 # Waits for the main window, a borderless 782 x 461 window of Qorvel's.
 find_window() {
   local deadline=$((SECONDS + 30)) found
   while :; do
-    found=$(qorvel_windows 782x461 | head -n 1)
+    found=$(first_line "$(qorvel_windows 782x461)")
     if [ -n "$found" ]; then
       read -r win_id win_x win_y _ <<<"$found"
       return
@@ -186,7 +191,7 @@ find_window() {
 find_box() {
   local deadline=$((SECONDS + 15)) found
   while :; do
-    found=$(qorvel_windows other-than 782x461 | head -n 1)
+    found=$(first_line "$(qorvel_windows other-than 782x461)")
     if [ -n "$found" ]; then
       read -r _ box_x box_y box_width box_height <<<"$found"
       return
@@ -229,9 +234,10 @@ read_lists() {
 # before a click or a key; but xdotool's wait for the move would never end
 # if the pointer were there already.
 point_at() {  # x y
-  local x=$((win_x + $1)) y=$((win_y + $2))
-  [ "$(xdo getmouselocation --shell | head -n 2 | tr '\n' ' ')" = "X=$x Y=$y " ] ||
-    xdo mousemove --sync "$x" "$y"
+  local x=$((win_x + $1)) y=$((win_y + $2)) pointer X Y SCREEN WINDOW
+  pointer=$(xdo getmouselocation --shell)
+  eval "$pointer"
+  [ "$X $Y" = "$x $y" ] || xdo mousemove --sync "$x" "$y"
 }
 
 click_at() {  # x y
