@@ -43,16 +43,19 @@ check_equal() {  # what expected actual
 
 # --- the X server ---------------------------------------------------------
 
-# Displays 50 to 59 are the end-to-end tests' own; another test may hold one.
+# Displays 50 to 59 are the end-to-end tests' own; another test may hold
+# one, and a server that was killed leaves its lock file behind, which the
+# next server on that display replaces.
 start_display() {
   local display
   for display in {50..59}; do
-    [ -e "/tmp/.X$display-lock" ] && continue
     Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$case_dir/xvfb-$display.log" 2>&1 &
     xvfb_pid=$!
     for _ in {1..100}; do
       kill -0 "$xvfb_pid" 2>/dev/null || break
-      if DISPLAY=":$display" xdpyinfo >/dev/null 2>&1; then
+      # The display is ours once its lock names our server and it answers.
+      if [ "$(tr -d ' ' 2>/dev/null <"/tmp/.X$display-lock")" = "$xvfb_pid" ] &&
+        DISPLAY=":$display" xdpyinfo >/dev/null 2>&1; then
         export DISPLAY=":$display"
         watch_mapping
         return
