@@ -6,7 +6,8 @@
 //   make_skin resources/skin.bmp
 //
 // White (palette entry 255, and no other entry) marks where the window is
-// not; the window's outline is worked out from it by make_region.
+// not; the window's outline is worked out from it by make_region. The file
+// is RLE8-compressed: the executable embeds it and must stay small.
 
 #include <algorithm>
 #include <array>
@@ -569,7 +570,7 @@ int main(int argc, char** argv) {
     skin.height = Height;
     skin.palette = makePalette();
     skin.indices = drawSkin();
-    qorvel::writeFileBytes(argv[1], qorvel::encodeBitmap(skin));
+    qorvel::writeFileBytes(argv[1], qorvel::encodeBitmap(skin, qorvel::BitmapCompression::Rle8));
   } catch (const std::exception& error) {
     std::fprintf(stderr, "make_skin: %s\n", error.what());
     return 1;

@@ -1,22 +1,16 @@
 #pragma once
 // Windows bitmaps of 8 bits per pixel with a colour palette, the format of
-// the skin picture. Only the uncompressed, bottom-up kind is read: that is
-// what our generator writes.
+// the skin picture. Only the bottom-up kind is read, uncompressed or
+// RLE8-compressed: that is what our generator writes.
 
 #include <cstdint>
 #include <span>
-#include <stdexcept>
 #include <vector>
 
+#include "app/skin/bitmap_error.h"
 #include "app/skin/rgb_picture.h"
 
 namespace qorvel {
-
-// A file that is not a bitmap of the kind read here, or is cut short.
-class BitmapError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 struct PalettedBitmap {
   int width = 0;
@@ -27,9 +21,13 @@ struct PalettedBitmap {
 
 PalettedBitmap readBitmap(std::span<const std::uint8_t> file);
 
-// The whole file: headers, palette, then the rows bottom-up, each padded to
-// a multiple of 4 bytes.
-std::vector<std::uint8_t> encodeBitmap(const PalettedBitmap& bitmap);
+enum class BitmapCompression {
+  None,  // the rows bottom-up, each padded to a multiple of 4 bytes
+  Rle8,  // the rows bottom-up as BI_RLE8 runs
+};
+
+// The whole file: headers, palette, then the pixels.
+std::vector<std::uint8_t> encodeBitmap(const PalettedBitmap& bitmap, BitmapCompression compression);
 
 RgbPicture coloursOf(const PalettedBitmap& bitmap);
 

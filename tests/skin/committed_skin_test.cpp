@@ -45,6 +45,15 @@ TEST(CommittedSkin, IsTheWindowsSizeWithWhiteOnlyAsTheLastPaletteEntry) {
   EXPECT_EQ(std::count(skinBitmap().palette.begin(), skinBitmap().palette.end(), White), 1);
 }
 
+// The executable embeds this file; uncompressed it would nearly fill the
+// executable's whole budget.
+TEST(CommittedSkin, IsStoredRle8CompressedAndSmall) {
+  const std::vector<std::uint8_t> file = readFileBytes(ResourcesDir + "/skin.bmp");
+  ASSERT_GE(file.size(), 54u);
+  EXPECT_EQ(file[30] | file[31] << 8 | file[32] << 16 | file[33] << 24, 1) << "BI_RLE8";
+  EXPECT_LT(file.size(), 100000u);
+}
+
 TEST(CommittedSkin, StoredOutlineIsTheRulesResultForThePicture) {
   EXPECT_EQ(storedOutline(), rgnDataOf(regionOf(skinPicture(), White)));
 }
