@@ -11,4 +11,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run)
 
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--nxcompat -Wl,--dynamicbase")
+# Each function in a section of its own, so that the linker drops what no one
+# calls: a static C++ program carries much of the runtime otherwise.
+set(CMAKE_CXX_FLAGS_INIT "-ffunction-sections -fdata-sections")
+# Optimised for size: the program's time goes to file calls and to the window
+# server, and the shipped file is to stay small.
+set(CMAKE_CXX_FLAGS_RELWITHDEBINFO_INIT "-Os -g -DNDEBUG")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--gc-sections -Wl,--nxcompat -Wl,--dynamicbase")

@@ -22,7 +22,7 @@ qorvel_make_wine_prefix "$PWD/build/wine-prefix"
 cmake/wine-run wineserver -p || true  # one may be running already
 # Wine's own background programs start with the first program and stay; they
 # must not hold the output of a test that ctest waits on.
-cmake/wine-run cmd /c exit </dev/null >/dev/null 2>&1
+cmake/wine-run wineboot </dev/null >/dev/null 2>&1
 small_disk=$PWD/build/small-disk
 cleanup() {
   cmake/wine-run wineserver -k 2>/dev/null || true
