@@ -11,6 +11,9 @@
 //   probe box FOLDER         the open message box: its caption, "icon" or
 //                            "no icon", its buttons joined by "|", then
 //                            its text as it stands
+//   probe hold FILE SIGNAL   stands in for the game holding FILE open with
+//                            no sharing: opens it, prints "held", and lets
+//                            it go once the file SIGNAL exists
 //
 // Output is UTF-8. Exit code 0 on success, 1 when nothing was found, 2 for
 // a wrong command line.
@@ -159,11 +162,24 @@ int printBox(const std::wstring& folder) {
   return 0;
 }
 
+// The game keeps its costume files open while it runs; no other program
+// may open them meanwhile, as with share mode 0.
+int holdFile(const wchar_t* path, const wchar_t* signal) {
+  const UniqueHandle file{
+      CreateFileW(path, GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)};
+  if (!file.valid()) return 1;
+  print("held\n");
+  while (GetFileAttributesW(signal) == INVALID_FILE_ATTRIBUTES) Sleep(50);
+  return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  if (argc != 3) return 2;
+  if (argc < 3) return 2;
   const std::wstring command = argv[1];
+  if (command == L"hold") return argc == 4 ? holdFile(argv[2], argv[3]) : 2;
+  if (argc != 3) return 2;
   if (command == L"system-text") return printSystemText(argv[2]);
   if (command == L"lists") return printLists(argv[2]);
   if (command == L"box") return printBox(argv[2]);
