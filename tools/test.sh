@@ -21,8 +21,14 @@ qorvel_make_wine_prefix "$PWD/build/wine-prefix"
 # fraction of a second instead of bringing up a server of its own.
 cmake/wine-run wineserver -p || true  # one may be running already
 # Wine's own background programs start with the first program and stay; they
-# must not hold the output of a test that ctest waits on.
-cmake/wine-run wineboot </dev/null >/dev/null 2>&1
+# must not hold the output of a test that ctest waits on. They start here,
+# on an X server of the tests' screen size: Wine keeps the screen size that
+# its session began with, and the window tests need the whole screen.
+Xvfb :89 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+warm_up_display=$!
+for _ in $(seq 50); do DISPLAY=:89 xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+DISPLAY=:89 cmake/wine-run wineboot </dev/null >/dev/null 2>&1
+kill "$warm_up_display"
 small_disk=$PWD/build/small-disk
 cleanup() {
   cmake/wine-run wineserver -k 2>/dev/null || true
