@@ -1,30 +1,6 @@
-# Sourced by the fault cases: the end-to-end harness, on displays 70 to 79
-# so that these cases can run beside the others, and the checks that no
+# Sourced by the fault cases: the end-to-end harness, and the checks that no
 # original costume file was lost.
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
-
-# As the harness's own, on the fault cases' displays.
-start_display() {
-  local display
-  for display in {70..79}; do
-    Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$case_dir/xvfb-$display.log" 2>&1 &
-    xvfb_pid=$!
-    for _ in {1..100}; do
-      kill -0 "$xvfb_pid" 2>/dev/null || break
-      if [ "$(tr -d ' ' 2>/dev/null <"/tmp/.X$display-lock")" = "$xvfb_pid" ] &&
-        DISPLAY=":$display" xdpyinfo >/dev/null 2>&1; then
-        export DISPLAY=":$display"
-        watch_mapping
-        return
-      fi
-      sleep 0.1
-    done
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-    xvfb_pid=
-  done
-  fail "no free X display among :70 to :79"
-}
 
 originals=$case_dir/originals
 
