@@ -44,15 +44,8 @@ xdo type ne
 check_equal "the lists" $'1|neo\n1|neo' "$(read_lists)"
 click_at "${ok_and_play[@]}"
 
-find_box
-read_box
-screenshot error-box "$box_x" "$box_y" "$box_width" "$box_height"
-check_equal "the error box's caption" Qorvel "$box_caption"
-check_equal "the error box's icon" icon "$box_icon"
-check_equal "the error box's buttons" OK "$box_buttons"
 # The system's words come from Wine at run time; the box ends them with ".".
-check_equal "the error box's text" \
-  "Cannot create file \"$game_win\\actors\\$held\". $(probe system-text 32)." "$box_text"
+check_error_box "Cannot create file \"$game_win\\actors\\$held\". $(probe system-text 32)."
 press_in_box Return
 box_gone
 still_running

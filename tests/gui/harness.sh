@@ -228,6 +228,18 @@ read_box() {
   box_text=$(sed -n '4,$p' <<<"$output")
 }
 
+# The error box that the default error handler shows: the title, the error
+# icon, one OK button and the failure's message; kept as a screenshot.
+check_error_box() {  # expected-text
+  find_box
+  read_box
+  screenshot error-box "$box_x" "$box_y" "$box_width" "$box_height"
+  check_equal "the error box's caption" Qorvel "$box_caption"
+  check_equal "the error box's icon" icon "$box_icon"
+  check_equal "the error box's buttons" OK "$box_buttons"
+  check_equal "the error box's text" "$1" "$box_text"
+}
+
 # The lists' item indexes and field texts: "index|text" per line.
 read_lists() {
   probe lists "$case_win"

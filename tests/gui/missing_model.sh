@@ -16,15 +16,8 @@ xdo type n
 check_equal "the lists" $'1|neo\n-1|Niobi' "$(read_lists)"
 click_at "${ok_and_play[@]}"
 
-find_box
-read_box
-screenshot error-box "$box_x" "$box_y" "$box_width" "$box_height"
-check_equal "the error box's caption" Qorvel "$box_caption"
-check_equal "the error box's icon" icon "$box_icon"
-check_equal "the error box's buttons" OK "$box_buttons"
 # The system's words come from Wine at run time; the box ends them with ".".
-check_equal "the error box's text" \
-  "Cannot open file \"$game_win\\actors\\neo.dcx\". $(probe system-text 2)." "$box_text"
+check_error_box "Cannot open file \"$game_win\\actors\\neo.dcx\". $(probe system-text 2)."
 
 press_in_box Return
 box_gone
