@@ -11,6 +11,7 @@ set -euo pipefail
 : "${GUI_WORK:?}" "${GUI_ARTEFACTS:?}" "${WINEPREFIX:?}" "${QORVEL_WINE:?}"
 
 source "$(dirname "${BASH_SOURCE[0]}")/game_folder.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/x_display.sh"
 
 gui_case=$(basename "$0" .sh)
 case_dir=$GUI_WORK/$gui_case
@@ -43,30 +44,10 @@ check_equal() {  # what expected actual
 
 # --- the X server ---------------------------------------------------------
 
-# Displays 50 to 59 are the end-to-end tests' own; another test may hold
-# one, and a server that was killed leaves its lock file behind, which the
-# next server on that display replaces.
+# Displays 50 to 59 are the end-to-end tests' own.
 start_display() {
-  local display
-  for display in {50..59}; do
-    Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$case_dir/xvfb-$display.log" 2>&1 &
-    xvfb_pid=$!
-    for _ in {1..100}; do
-      kill -0 "$xvfb_pid" 2>/dev/null || break
-      # The display is ours once its lock names our server and it answers.
-      if [ "$(tr -d ' ' 2>/dev/null <"/tmp/.X$display-lock")" = "$xvfb_pid" ] &&
-        DISPLAY=":$display" xdpyinfo >/dev/null 2>&1; then
-        export DISPLAY=":$display"
-        watch_mapping
-        return
-      fi
-      sleep 0.1
-    done
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-    xvfb_pid=
-  done
-  fail "no free X display among :50 to :59"
+  claim_display 50 59 "$case_dir" || fail "no free X display among :50 to :59"
+  watch_mapping
 }
 
 # Records when each window is mapped, to the microsecond, so that a case can

@@ -6,11 +6,10 @@
 # From ctest, besides the harness's own: SKIN_PICTURE, the committed picture,
 # and SKIN_BACKDROP, the program that lies behind Qorvel's window.
 source "$(dirname "${BASH_SOURCE[0]}")/../gui/harness.sh"
-source "$(dirname "${BASH_SOURCE[0]}")/display.sh"
 : "${SKIN_PICTURE:?}" "${SKIN_BACKDROP:?}"
 
 start_display() {
-  start_private_display "$case_dir/xvfb.log" || fail "no free X display among :60 to :69"
+  claim_display 60 69 "$case_dir" || fail "no free X display among :60 to :69"
 }
 
 # What lies behind Qorvel's window: a window of one colour over the whole
@@ -24,7 +23,7 @@ start_backdrop() {
   # Wine's own programs, started with the first of a session, would inherit
   # the output and hold ctest's pipe open: it goes to a file.
   (cd "$case_dir" && exec "$GUI_WINE_RUN" "$case_dir/backdrop.exe" >"$case_dir/backdrop.log" 2>&1 </dev/null) &
-  # The screen's corners, as display.sh makes the screen.
+  # The screen's corners, as claim_display makes the screen.
   until [ "$(screen_pixel 0 0)" = "$backdrop_colour" ] && [ "$(screen_pixel 1279 1023)" = "$backdrop_colour" ]; do
     ((SECONDS < deadline)) || fail "the backdrop did not show: $(cat "$case_dir/backdrop.log")"
     sleep 0.2
