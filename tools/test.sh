@@ -24,11 +24,15 @@ cmake/wine-run wineserver -p || true  # one may be running already
 # must not hold the output of a test that ctest waits on. They start here,
 # on an X server of the tests' screen size: Wine keeps the screen size that
 # its session began with, and the window tests need the whole screen.
-Xvfb :89 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# The server picks a free display itself, so two test runs on one machine
+# never meet.
+display_file=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
 warm_up_display=$!
-for _ in $(seq 50); do DISPLAY=:89 xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-DISPLAY=:89 cmake/wine-run wineboot </dev/null >/dev/null 2>&1
+for _ in $(seq 50); do [ -s "$display_file" ] && break; sleep 0.1; done
+DISPLAY=":$(head -n1 "$display_file")" cmake/wine-run wineboot </dev/null >/dev/null 2>&1
 kill "$warm_up_display"
+rm -f "$display_file"
 small_disk=$PWD/build/small-disk
 cleanup() {
   cmake/wine-run wineserver -k 2>/dev/null || true
