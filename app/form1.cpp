@@ -52,4 +52,8 @@ int TForm1::itemIndex(Hero hero) {
 // The window stays on screen until the program ends, right after the loop.
 void TForm1::endApplication() { application_.Terminate(); }
 
+void TForm1::showError(const std::exception& failure) {
+  application_.ShowException(failure, form_.handle());
+}
+
 }  // namespace qorvel

@@ -25,6 +25,7 @@ class TForm1 final : public CostumeWindow {
 
   int itemIndex(Hero hero) override;
   void endApplication() override;
+  void showError(const std::exception& failure) override;
 
  private:
   gui::Handler handler(std::string_view name);

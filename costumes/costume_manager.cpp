@@ -28,10 +28,14 @@ void CostumeManager::VrShadowButton1Click(CostumeWindow& window) {
     // Niobe's list is read only when the run reaches her.
     dressHero(Hero::Ghost, window.itemIndex(Hero::Ghost));
     dressHero(Hero::Niobe, window.itemIndex(Hero::Niobe));
-  } catch (...) {
+  } catch (const std::exception& failure) {
     runInProgress_ = false;
-    if (closeAfterRun_) Close(window);
-    throw;
+    if (!closeAfterRun_) throw;
+    // The close waits until the player has read which file failed: ending
+    // the application first would take the error box down with it.
+    window.showError(failure);
+    Close(window);
+    return;
   }
   runInProgress_ = false;
   Close(window);
@@ -44,7 +48,12 @@ void CostumeManager::Close(CostumeWindow& window) {
   }
   if (closed_) return;
   closed_ = true;
-  FormClose();
+  // A game that cannot be started is told before the application ends.
+  try {
+    FormClose();
+  } catch (const std::exception& failure) {
+    window.showError(failure);
+  }
   window.endApplication();
 }
 

@@ -2,6 +2,7 @@
 // The costume manager: the state that the main window's handlers share and
 // the work of those handlers, apart from the window itself.
 
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,8 @@ class CostumeWindow {
   virtual int itemIndex(Hero hero) = 0;
   // Tells the application to end once the running handler has returned.
   virtual void endApplication() = 0;
+  // Shows a failure in the error box and returns once the player closed it.
+  virtual void showError(const std::exception& failure) = 0;
 };
 
 class CostumeManager {

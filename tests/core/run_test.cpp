@@ -18,12 +18,18 @@ class FakeWindow final : public CostumeWindow {
   int niobe = -1;
   std::vector<std::size_t> readAfterCreates;  // how many copies preceded each read
   int ended = 0;
+  // What the player saw and when the application ended, in order.
+  std::vector<std::string> shown;
 
   int itemIndex(Hero hero) override {
     readAfterCreates.push_back(files_.callsOf("create").size());
     return hero == Hero::Ghost ? ghost : niobe;
   }
-  void endApplication() override { ++ended; }
+  void endApplication() override {
+    ++ended;
+    shown.push_back("end");
+  }
+  void showError(const std::exception& failure) override { shown.push_back(failure.what()); }
 
  private:
   FakeFileSystem& files_;
@@ -218,9 +224,12 @@ TEST_F(RunTest, ACloseRequestedDuringARunThatFailsIsCarriedOutAfterIt) {
   messages.onStep = [&](std::size_t step) {
     if (step == 2) manager.Close(window);
   };
-  EXPECT_THROW(clickOkAndPlay(), EFOpenError);
+  clickOkAndPlay();
+  // The error box first: a quit posted before it would end the box unseen.
+  const std::vector<std::string> expected{
+      "Cannot open file \"full:" + Actors + "Twin01.dcx\". System text 2", "end"};
+  EXPECT_EQ(window.shown, expected);
   EXPECT_EQ(game.starts, 1);  // Ghost's swap had set PlayGame
-  EXPECT_EQ(window.ended, 1);
 
   manager.Close(window);
   EXPECT_EQ(game.starts, 1);

@@ -39,6 +39,7 @@ class FixedLists final : public CostumeWindow {
   FixedLists(int ghost, int niobe) : ghost_(ghost), niobe_(niobe) {}
   int itemIndex(Hero hero) override { return hero == Hero::Ghost ? ghost_ : niobe_; }
   void endApplication() override {}
+  void showError(const std::exception& failure) override { std::fputs(failure.what(), stderr); }
 
  private:
   int ghost_, niobe_;

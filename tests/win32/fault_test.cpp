@@ -30,6 +30,8 @@ class Lists final : public CostumeWindow {
   Lists(int ghost, int niobe) : ghost_(ghost), niobe_(niobe) {}
   int itemIndex(Hero hero) override { return hero == Hero::Ghost ? ghost_ : niobe_; }
   void endApplication() override {}
+  // No close is asked for during these runs, so no failure goes to the box.
+  void showError(const std::exception& failure) override { ADD_FAILURE() << failure.what(); }
 
  private:
   int ghost_, niobe_;

@@ -22,6 +22,8 @@ class ListsAndClose final : public CostumeWindow {
   int ended = 0;
   int itemIndex(Hero hero) override { return hero == Hero::Ghost ? ghost : niobe; }
   void endApplication() override { ++ended; }
+  void showError(const std::exception& failure) override { shown.push_back(failure.what()); }
+  std::vector<std::string> shown;
 };
 
 std::string besideThisTest(const char* name) {
