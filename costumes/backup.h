@@ -7,11 +7,11 @@
 
 namespace qorvel {
 
-// Backs up the hero's original costume files once: a hero whose backup
-// folder holds the marker file is left alone. The marker is written before
-// the copies, so a backup that stops midway still counts as made; the swap
-// makes up for that by keeping each original before it overwrites it. Each
-// copy appears under its name only once it is whole.
+// Keeps the hero's original costume files in the hero's backup folder. The
+// marker file says that the first backup was made; at every start, each
+// original whose backup copy is missing is copied, and a backup copy that
+// exists is never touched again. Each copy appears under its name only
+// once it is whole and on disk.
 void backUpHero(FileSystem& files, CopyStep& copyfile, const std::string& actorsPath,
                 const HeroFiles& hero);
 

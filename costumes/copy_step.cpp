@@ -15,6 +15,7 @@ std::string systemText(FileSystem& files, SystemError code) {
 // Windows' own code for "There is not enough space on the disk", for a write
 // that stored fewer bytes than asked without saying why.
 constexpr SystemError ShortWriteCode = 112;
+constexpr SystemError FileNotFoundCode = 2;
 
 // Copies the blocks and answers the byte count; raises on a failed pass.
 void copyBlocks(FileSystem& files, MessageStep& messages, OpenFile& source,
@@ -49,24 +50,16 @@ void copyBlocks(FileSystem& files, MessageStep& messages, OpenFile& source,
 
 }  // namespace
 
-void CopyStep::RunCopy() { copy(DestFile, Durability::AsWritten); }
+void CopyStep::RunCopy() { copy(Durability::AsWritten); }
 
-void CopyStep::RunCopyWhole() {
-  const std::string destPath = DestFile;
-  const std::string partialPath = destPath + std::string{PartialSuffix};
-  copy(partialPath, Durability::OnDisk);
-  if (const auto error = files_.replaceFile(partialPath, destPath)) {
-    files_.removeFile(partialPath);
-    throw EFCreateError(files_.fullPathName(destPath), systemText(files_, error));
-  }
-}
+void CopyStep::RunCopyWhole() { copy(Durability::OnDisk); }
 
-// Writes the copy at writePath; its errors name DestFile, the copy's name.
-void CopyStep::copy(const std::string& writePath, Durability durability) {
+void CopyStep::copy(Durability durability) {
   // The paths are taken once: a handler that runs during the copy may set
   // them again without disturbing it.
   const std::string sourcePath = SourceFile;
   const std::string destPath = DestFile;
+  const std::string partialPath = destPath + std::string{PartialSuffix};
   std::vector<std::byte> buffer(static_cast<std::size_t>(BufferSize));
 
   Opened source = files_.openToCopyFrom(sourcePath);
@@ -75,25 +68,39 @@ void CopyStep::copy(const std::string& writePath, Durability durability) {
   }
   const auto time = source.file->lastWriteTime();
 
-  Opened dest = files_.createToCopyInto(writePath);
-  if (dest.error) {
-    throw EFCreateError(files_.fullPathName(destPath), systemText(files_, dest.error));
+  // A file that the game holds, or that is read-only, is refused here with
+  // the error that writing over it gives, before anything is written; and
+  // no other program can take it until the finished copy replaces it.
+  Opened claim = files_.claimToReplace(destPath);
+  if (claim.error && claim.error != FileNotFoundCode) {
+    throw EFCreateError(files_.fullPathName(destPath), systemText(files_, claim.error));
   }
 
+  Opened partial = files_.createToCopyInto(partialPath);
+  if (partial.error) {
+    throw EFCreateError(files_.fullPathName(destPath), systemText(files_, partial.error));
+  }
   try {
-    copyBlocks(files_, messages_, *source.file, sourcePath, *dest.file, destPath, buffer);
+    copyBlocks(files_, messages_, *source.file, sourcePath, *partial.file, destPath, buffer);
     if (durability == Durability::OnDisk) {
-      if (const auto error = dest.file->flush()) {
+      if (const auto error = partial.file->flush()) {
         throw EWriteError(files_.fullPathName(destPath), systemText(files_, error));
       }
     }
   } catch (...) {
-    dest.file.reset();
-    files_.removeFile(writePath);
+    partial.file.reset();
+    files_.removeFile(partialPath);
     throw;
   }
   // Stamped last: a write after it would give the file the time of writing.
-  if (CopyDateTime && time) dest.file->setLastWriteTime(*time);
+  if (CopyDateTime && time) partial.file->setLastWriteTime(*time);
+  partial.file.reset();
+  claim.file.reset();  // a file held open cannot be replaced, even by us
+
+  if (const auto error = files_.replaceFile(partialPath, destPath)) {
+    files_.removeFile(partialPath);
+    throw EFCreateError(files_.fullPathName(destPath), systemText(files_, error));
+  }
 }
 
 }  // namespace qorvel

@@ -24,24 +24,26 @@ class CopyStep {
   OverwriteMode Overwrite = OverwriteMode::omAlways;
   bool CopyDateTime = true;
 
-  // Raises EFOpenError or EFCreateError when a file cannot be opened, and
-  // EReadError, EWriteError or EIntOverflow midway; a copy that fails midway
-  // removes what it wrote, so no partial file stands under the copy's name.
+  // Replaces DestFile with a copy of SourceFile, whole or not at all: the
+  // copy is written beside it under DestFile + PartialSuffix and renamed over
+  // it only once complete, so that a failure midway (a full disk, a read
+  // error, the tool killed) leaves DestFile exactly as it was. Raises
+  // EFOpenError or EFCreateError when a file cannot be opened, and
+  // EReadError, EWriteError or EIntOverflow midway; every error names
+  // SourceFile or DestFile, never the temporary name.
   void RunCopy();
 
-  // As RunCopy, but the copy appears under DestFile only once it is whole
-  // and on disk: it is written under DestFile + PartialSuffix and then
-  // renamed. For the only copy of an original, which must never be mistaken
-  // for whole after a crash or a power loss midway. Errors name DestFile.
+  // As RunCopy, and the copy is put on the disk itself before the rename:
+  // for the only copy of an original, which must survive a power loss.
   void RunCopyWhole();
 
-  // A file of this ending in a backup folder is a copy that never completed;
-  // the next copy of the same file replaces it.
+  // A file of this ending is a copy that never completed; the next copy
+  // of the same file replaces it.
   static constexpr std::string_view PartialSuffix = ".partial";
 
  private:
   enum class Durability { AsWritten, OnDisk };
-  void copy(const std::string& writePath, Durability durability);
+  void copy(Durability durability);
 
   FileSystem& files_;
   MessageStep& messages_;

@@ -51,6 +51,11 @@ class FileSystem {
   // For reading and writing, shared with nobody; an existing file is emptied.
   // A failure leaves an existing file as it was.
   virtual Opened createToCopyInto(const std::string& path) = 0;
+  // Opens an existing file for writing without changing it, shared with
+  // nobody: it proves that the file may be replaced, with the error that
+  // writing over it would give, and keeps other programs off it while open.
+  // Answers 2 (file not found) where no file has the name.
+  virtual Opened claimToReplace(const std::string& path) = 0;
   virtual void removeFile(const std::string& path) = 0;
   // Renames from over to, replacing it, and puts the rename on the disk.
   virtual SystemError replaceFile(const std::string& from, const std::string& to) = 0;

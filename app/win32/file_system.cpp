@@ -75,6 +75,10 @@ Opened Win32FileSystem::createToCopyInto(const std::string& path) {
   return openFile(path, GENERIC_READ | GENERIC_WRITE, CREATE_ALWAYS);
 }
 
+Opened Win32FileSystem::claimToReplace(const std::string& path) {
+  return openFile(path, GENERIC_WRITE, OPEN_EXISTING);
+}
+
 void Win32FileSystem::removeFile(const std::string& path) {
   DeleteFileW(toWidePath(path).c_str());
 }

@@ -8,6 +8,7 @@ class Win32FileSystem final : public FileSystem {
  public:
   Opened openToCopyFrom(const std::string& path) override;
   Opened createToCopyInto(const std::string& path) override;
+  Opened claimToReplace(const std::string& path) override;
   void removeFile(const std::string& path) override;
   SystemError replaceFile(const std::string& from, const std::string& to) override;
   bool fileExists(const std::string& path) override;

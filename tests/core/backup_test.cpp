@@ -45,7 +45,9 @@ TEST_F(BackupTest, FirstStartBacksUpGhostThenNiobeInTableOrder) {
       "marker " + Actors + "back\\back.txt"};
   for (int i = 1; i <= 6; ++i) {
     const std::string name{GhostCostumes[static_cast<std::size_t>(i)]};
+    expected.push_back("exists " + Actors + "back\\" + name);
     expected.push_back("open " + Actors + name);
+    expected.push_back("claim " + Actors + "back\\" + name);
     expected.push_back("create " + Actors + "back\\" + name + ".partial");
     expected.push_back("flush " + Actors + "back\\" + name + ".partial");
     expected.push_back("replace " + Actors + "back\\" + name);
@@ -55,7 +57,9 @@ TEST_F(BackupTest, FirstStartBacksUpGhostThenNiobeInTableOrder) {
                                    "marker " + Actors + "back1\\back.txt"});
   for (int i = 1; i <= 8; ++i) {
     const std::string name{NiobeCostumes[static_cast<std::size_t>(i)]};
+    expected.push_back("exists " + Actors + "back1\\" + name);
     expected.push_back("open " + Actors + name);
+    expected.push_back("claim " + Actors + "back1\\" + name);
     expected.push_back("create " + Actors + "back1\\" + name + ".partial");
     expected.push_back("flush " + Actors + "back1\\" + name + ".partial");
     expected.push_back("replace " + Actors + "back1\\" + name);
@@ -66,19 +70,24 @@ TEST_F(BackupTest, FirstStartBacksUpGhostThenNiobeInTableOrder) {
             "original Niobe_Costume_x.dcx");
 }
 
-TEST_F(BackupTest, AHeroWhoseMarkerIsFoundIsLeftAlone) {
+TEST_F(BackupTest, AHeroWhoseBackupIsWholeIsLeftAlone) {
   struct Case {
-    const char* marker;
+    const char* whole;
     const char* backedUp;
   };
   for (const Case& c : {Case{"back", "back1"}, Case{"back1", "back"}}) {
-    SCOPED_TRACE(c.marker);
+    SCOPED_TRACE(c.whole);
     files.calls.clear();
     files.folders.erase(Actors + "back");
     files.folders.erase(Actors + "back1");
     std::erase_if(files.files, [](const auto& file) { return file.first.find("\\back") != std::string::npos; });
-    files.folders.insert(Actors + c.marker);
-    files.files[Actors + c.marker + "\\back.txt"] = FakeFile{""};
+    files.folders.insert(Actors + c.whole);
+    // Only the marker's presence counts, whatever it holds.
+    files.files[Actors + c.whole + "\\back.txt"] = FakeFile{""};
+    const HeroFiles& hero = std::string_view{c.whole} == "back" ? GhostFiles : NiobeFiles;
+    for (int i = 1; i <= hero.costumeCount; ++i) {
+      files.files[Actors + c.whole + "\\" + std::string{hero.costume(i)}] = FakeFile{"kept"};
+    }
 
     formCreate();
 
@@ -86,6 +95,51 @@ TEST_F(BackupTest, AHeroWhoseMarkerIsFoundIsLeftAlone) {
               std::vector<std::string>{Actors + c.backedUp + "\\back.txt"});
     for (const auto& created : files.callsOf("create")) {
       EXPECT_TRUE(created.starts_with(Actors + c.backedUp + "\\")) << created;
+    }
+  }
+}
+
+// Whatever state a backup folder is left in, a start never overwrites a
+// backup copy that exists and makes every one that is missing from the
+// costume in place, which is still the original.
+TEST_F(BackupTest, AStartKeepsEveryBackupCopyAndCompletesTheMissingOnes) {
+  struct Case {
+    const char* state;
+    bool keepMarker;
+    int firstMissingCopy;  // copies from this one on were never made
+  };
+  for (const Case& c : {Case{"marker removed after a swap", false, 7},
+                        Case{"backup cut short after the third copy", true, 4},
+                        Case{"marker written, no copy made", true, 1},
+                        Case{"marker removed and backup cut short", false, 2}}) {
+    SCOPED_TRACE(c.state);
+    files.files.clear();
+    files.folders.insert(Actors + "back");
+    files.folders.insert(Actors + "back1");
+    for (const auto& hero : {GhostFiles, NiobeFiles}) {
+      const std::string folder = Actors + std::string{hero.backupFolder};
+      if (c.keepMarker) files.files[folder + "back.txt"] = FakeFile{""};
+      for (int i = 1; i <= hero.costumeCount; ++i) {
+        const std::string name{hero.costume(i)};
+        if (i < c.firstMissingCopy) {
+          // Copied, then the player dressed the hero as Neo.
+          files.files[folder + name] = FakeFile{"original " + name};
+          files.files[Actors + name] = FakeFile{"model neo.dcx"};
+        } else {
+          files.files[Actors + name] = FakeFile{"original " + name};
+        }
+      }
+    }
+
+    formCreate();
+
+    for (const auto& hero : {GhostFiles, NiobeFiles}) {
+      const std::string folder = Actors + std::string{hero.backupFolder};
+      EXPECT_TRUE(files.files.contains(folder + "back.txt"));
+      for (int i = 1; i <= hero.costumeCount; ++i) {
+        const std::string name{hero.costume(i)};
+        EXPECT_EQ(files.files.at(folder + name).content, "original " + name);
+      }
     }
   }
 }
@@ -113,16 +167,20 @@ TEST_F(BackupTest, AFailedMarkerWriteRaisesTheInOutErrorAndStopsTheBackup) {
   }
 }
 
-TEST_F(BackupTest, AMissingCostumeStopsTheBackupAtThatCopy) {
+TEST_F(BackupTest, AMissingCostumeStopsTheFirstBackupAtThatCopy) {
   files.files.erase(Actors + "Ghost_Costume03.dcx");
   EXPECT_THROW(formCreate(), EFOpenError);
   EXPECT_EQ(files.callsOf("create").size(), 2u);
   EXPECT_TRUE(files.files.contains(Actors + "back\\back.txt"));
   EXPECT_FALSE(files.folders.contains(Actors + "back1"));
-  // The marker now stands: the next start leaves Ghost alone.
+  // The next start completes Ghost's backup without the costume the game
+  // lacks, which it does not report again, and backs up Niobe.
   files.calls.clear();
   formCreate();
   EXPECT_EQ(files.callsOf("marker"), std::vector<std::string>{Actors + "back1\\back.txt"});
+  EXPECT_FALSE(files.files.contains(Actors + "back\\Ghost_Costume03.dcx"));
+  EXPECT_TRUE(files.files.contains(Actors + "back\\Ghost_Costume04.dcx"));
+  EXPECT_TRUE(files.files.contains(Actors + "back1\\Niobe_Costume05.dcx"));
 }
 
 }  // namespace

@@ -128,11 +128,14 @@ TEST_F(CopyStepTest, AReadFailingMidwayRemovesThePartialCopy) {
   EXPECT_EQ(files.openNow, 0);
 }
 
-TEST_F(CopyStepTest, AShortWriteRemovesThePartialCopy) {
+// A full disk midway leaves the file that was there, as it was.
+TEST_F(CopyStepTest, AShortWriteLeavesTheDestinationAsItWas) {
   addSource(std::string(5000, 'w'));
-  files.shortWriteAt["C:\\b\\dst.dcx"] = 2500;
+  files.files["C:\\b\\dst.dcx"] = FakeFile{"keep"};
+  files.shortWriteAt["C:\\b\\dst.dcx.partial"] = 2500;
   EXPECT_EQ(copyFailure<EWriteError>(), "Cannot write file \"full:C:\\b\\dst.dcx\". System text 112");
-  EXPECT_FALSE(files.files.contains("C:\\b\\dst.dcx"));
+  EXPECT_EQ(files.files.at("C:\\b\\dst.dcx").content, "keep");
+  EXPECT_FALSE(files.files.contains("C:\\b\\dst.dcx.partial"));
   EXPECT_EQ(files.openNow, 0);
 }
 
@@ -140,13 +143,15 @@ TEST_F(CopyStepTest, AShortWriteRemovesThePartialCopy) {
 TEST_F(CopyStepTest, ASourceOverTwoGibibytesOverflowsAndLeavesNoPartialCopy) {
   constexpr std::uint64_t largest = 2'147'483'647;
   files.files["C:\\a\\big.dcx"] = FakeFile{"", SourceTime, true, largest};
-  files.files["C:\\b\\big.dcx"].discardWrites = true;
+  files.files["C:\\b\\big.dcx.partial"].discardWrites = true;
   copy("C:\\a\\big.dcx", "C:\\b\\big.dcx");
   EXPECT_EQ(files.files.at("C:\\b\\big.dcx").size(), largest);
 
   files.files["C:\\a\\big.dcx"].zeros = largest + 1;
+  files.files["C:\\b\\big.dcx.partial"].discardWrites = true;
   EXPECT_EQ(copyFailure<EIntOverflow>("C:\\a\\big.dcx", "C:\\b\\big.dcx"), "Integer overflow");
-  EXPECT_FALSE(files.files.contains("C:\\b\\big.dcx"));
+  EXPECT_EQ(files.files.at("C:\\b\\big.dcx").size(), largest);
+  EXPECT_FALSE(files.files.contains("C:\\b\\big.dcx.partial"));
   EXPECT_EQ(files.openNow, 0);
 }
 
@@ -176,7 +181,8 @@ TEST_F(WholeCopyTest, WritesUnderATemporaryNameThenRenames) {
   files.files["C:\\b\\dst.dcx.partial"] = FakeFile{"left by a copy that was cut short"};
   copyfile.RunCopyWhole();
   EXPECT_EQ(files.calls, (std::vector<std::string>{
-                             "open C:\\a\\src.dcx", "create C:\\b\\dst.dcx.partial",
+                             "open C:\\a\\src.dcx", "claim C:\\b\\dst.dcx",
+                             "create C:\\b\\dst.dcx.partial",
                              "flush C:\\b\\dst.dcx.partial", "replace C:\\b\\dst.dcx"}));
   EXPECT_EQ(files.files.at("C:\\b\\dst.dcx").content, std::string(3000, 's'));
   EXPECT_EQ(files.files.at("C:\\b\\dst.dcx").time, SourceTime);

@@ -106,6 +106,15 @@ Opened FakeFileSystem::createToCopyInto(const std::string& path) {
   return {std::make_unique<FakeOpenFile>(*this, path), 0};
 }
 
+Opened FakeFileSystem::claimToReplace(const std::string& path) {
+  calls.push_back("claim " + path);
+  if (!files.contains(path) && !folders.contains(path)) {
+    return {nullptr, folders.contains(parentOf(path)) ? FileNotFound : PathNotFound};
+  }
+  if (const auto error = refuseCreate(path)) return {nullptr, error};
+  return {std::make_unique<FakeOpenFile>(*this, path), 0};
+}
+
 void FakeFileSystem::removeFile(const std::string& path) {
   calls.push_back("remove " + path);
   files.erase(path);

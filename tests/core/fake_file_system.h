@@ -47,12 +47,13 @@ class FakeFileSystem final : public FileSystem {
   std::set<std::string> failFlush;
 
   // What was done, in order: "exists P", "folder P", "marker P", "open P",
-  // "create P", "flush P", "replace P", "remove P".
+  // "claim P", "create P", "flush P", "replace P", "remove P".
   std::vector<std::string> calls;
   int openNow = 0;
 
   Opened openToCopyFrom(const std::string& path) override;
   Opened createToCopyInto(const std::string& path) override;
+  Opened claimToReplace(const std::string& path) override;
   void removeFile(const std::string& path) override;
   SystemError replaceFile(const std::string& from, const std::string& to) override;
   bool fileExists(const std::string& path) override;

@@ -58,13 +58,14 @@ class RunTest : public ::testing::Test {
 
   std::string content(std::string_view name) { return files.files.at(Actors + std::string{name}).content; }
 
-  // The pairs copied, "source > destination", relative to the actors folder.
+  // The copies made whole, "source > destination", relative to the actors
+  // folder.
   std::vector<std::string> copies() const {
     std::vector<std::string> pairs;
     std::string source;
     for (const auto& call : files.calls) {
       if (call.starts_with("open ")) source = call.substr(5 + Actors.size());
-      if (call.starts_with("create ")) pairs.push_back(source + " > " + call.substr(7 + Actors.size()));
+      if (call.starts_with("replace ")) pairs.push_back(source + " > " + call.substr(8 + Actors.size()));
     }
     return pairs;
   }
@@ -160,9 +161,9 @@ TEST_F(RunTest, ARestoreStopsAtTheFirstFileMissingFromTheBackup) {
                         Case{"back1\\Niobe_Costume01.dcx", 8, true}}) {
     SCOPED_TRACE(c.missing);
     FakeFileSystem fresh = files;
-    files.files.erase(Actors + c.missing);
     CostumeManager run{files, messages, game};
     run.FormCreate("C:\\Game\\Qorvel.exe");
+    files.files.erase(Actors + c.missing);
     files.calls.clear();
 
     EXPECT_THROW(run.VrShadowButton1Click(window), EFOpenError);
@@ -183,7 +184,7 @@ TEST_F(RunTest, ASwapFirstKeepsAnOriginalThatTheBackupLacks) {
 
   const auto made = copies();
   ASSERT_EQ(made.size(), 15u);
-  EXPECT_EQ(made[2], "Ghost_Costume03.dcx > back\\Ghost_Costume03.dcx.partial");
+  EXPECT_EQ(made[2], "Ghost_Costume03.dcx > back\\Ghost_Costume03.dcx");
   EXPECT_EQ(made[3], "neo.dcx > Ghost_Costume03.dcx");
   EXPECT_EQ(content("back\\Ghost_Costume03.dcx"), "worn Ghost_Costume03.dcx");
 }

@@ -57,7 +57,9 @@ TEST_F(BackupOnWindows, FirstStartCopiesEveryOriginalWithItsTimeAndAOneByteMarke
             "Ghost_Costume04b.dcx Ghost_Costume05.dcx back.txt");
 }
 
-TEST_F(BackupOnWindows, ALaterStartLeavesTheBackupsAsTheyAre) {
+// A backup copy that exists is never written again, whatever it holds; one
+// that is missing is made from the costume in place, still the original.
+TEST_F(BackupOnWindows, ALaterStartKeepsEveryBackupCopyAndMakesTheMissingOnes) {
   formCreate();
   writeFile(backup("back") + "Ghost_Costume01.dcx", "changed");
   removeFile(backup("back1") + "Niobe_Costume01.dcx");
@@ -66,7 +68,7 @@ TEST_F(BackupOnWindows, ALaterStartLeavesTheBackupsAsTheyAre) {
 
   formCreate();
   EXPECT_EQ(readFile(backup("back") + "Ghost_Costume01.dcx"), "changed");
-  EXPECT_FALSE(fileExists(backup("back1") + "Niobe_Costume01.dcx"));
+  EXPECT_EQ(readFile(backup("back1") + "Niobe_Costume01.dcx"), "original Niobe_Costume01.dcx");
   EXPECT_TRUE(fileExists(backup("back1") + "extra.dcx"));
 }
 
@@ -80,7 +82,7 @@ TEST_F(BackupOnWindows, AFolderNamedLikeTheMarkerIsRefusedAtEveryStart) {
   }
 }
 
-TEST_F(BackupOnWindows, ACostumeMissingAtFirstStartStopsTheBackupThere) {
+TEST_F(BackupOnWindows, ACostumeMissingAtFirstStartStopsTheFirstBackupThere) {
   removeFile(game_folder.actors() + "Ghost_Costume03.dcx");
   EXPECT_EQ(failureOfFormCreate<EFOpenError>(),
             "Cannot open file \"" + game_folder.actors() + "Ghost_Costume03.dcx\". " +
@@ -88,8 +90,12 @@ TEST_F(BackupOnWindows, ACostumeMissingAtFirstStartStopsTheBackupThere) {
   EXPECT_EQ(listFolder(backup("back")), "Ghost_Costume01.dcx Ghost_Costume02.dcx back.txt");
   EXPECT_EQ(listFolder(game_folder.actors()).find("back1"), std::string::npos);
 
+  // The next start completes the backup without the missing costume, which
+  // it does not report again.
   formCreate();
-  EXPECT_EQ(listFolder(backup("back")), "Ghost_Costume01.dcx Ghost_Costume02.dcx back.txt");
+  EXPECT_EQ(listFolder(backup("back")),
+            "Ghost_Costume01.dcx Ghost_Costume02.dcx Ghost_Costume04.dcx Ghost_Costume04b.dcx "
+            "Ghost_Costume05.dcx back.txt");
   EXPECT_TRUE(fileExists(backup("back1") + "Niobe_Costume05.dcx"));
 }
 

@@ -69,19 +69,46 @@ void expectEveryOriginalKept(const GameFolder& game, std::size_t padTo = 0) {
   }
 }
 
-// A later start that swaps and then restores both heroes puts every
-// original back in place.
+// Every costume file in place is whole: its original or a whole model,
+// never missing, never a copy cut short. (A copy cut short by a kill may lie
+// beside it under a temporary name, which the game never reads.)
+void expectEveryCostumeWhole(const GameFolder& game, std::size_t padTo = 0) {
+  for (const auto& hero : {GhostFiles, NiobeFiles}) {
+    for (int i = 1; i <= hero.costumeCount; ++i) {
+      const std::string name{hero.costume(i)};
+      const std::string path = game.actors() + name;
+      ASSERT_TRUE(fileExists(path)) << name << " is missing";
+      const std::string content = readFile(path);
+      bool whole = content == originalContent(name, padTo);
+      for (std::size_t k = 1; k <= 10; ++k) whole = whole || content == modelContent(ModelFiles[k], padTo);
+      EXPECT_TRUE(whole) << name << " is not whole (" << content.size() << " bytes)";
+    }
+  }
+}
+
+// After a completed restore: every original in place, and no copy of an
+// earlier run left under its temporary name.
+void expectEveryOriginalInPlace(const GameFolder& game, std::size_t padTo = 0) {
+  for (const auto& hero : {GhostFiles, NiobeFiles}) {
+    for (int i = 1; i <= hero.costumeCount; ++i) {
+      const std::string path = game.actors() + std::string{hero.costume(i)};
+      EXPECT_EQ(readFile(path), originalContent(hero.costume(i), padTo));
+      EXPECT_FALSE(fileExists(path + ".partial")) << path;
+    }
+  }
+}
+
+// A later start whose first run restores both heroes puts every original
+// back in place, and swaps and restores then work as usual.
 void expectUsableAfterwards(const GameFolder& game, std::size_t padTo = 0) {
   Start later{game};
   later.formCreate();
-  later.run(Neo, Morpheus);
   later.run(NothingSelected, NothingSelected);
-  for (const auto& hero : {GhostFiles, NiobeFiles}) {
-    for (int i = 1; i <= hero.costumeCount; ++i) {
-      EXPECT_EQ(readFile(game.actors() + std::string{hero.costume(i)}),
-                originalContent(hero.costume(i), padTo));
-    }
-  }
+  expectEveryOriginalInPlace(game, padTo);
+  later.run(Neo, Morpheus);
+  expectEveryCostumeWhole(game, padTo);
+  later.run(NothingSelected, NothingSelected);
+  expectEveryOriginalInPlace(game, padTo);
 }
 
 TEST(Faults, TheGameHoldingACostumeOpenStopsARunBeforeItIsTouched) {
@@ -179,17 +206,24 @@ TEST(Faults, KilledMidwayTheToolStartsAgainWithEveryOriginalKept) {
     WaitForSingleObject(child.get(), INFINITE);
 
     expectEveryOriginalKept(game, CostumeSize);
+    expectEveryCostumeWhole(game, CostumeSize);
     expectUsableAfterwards(game, CostumeSize);
   }
 }
 
 // The test command prepares a small disk (a size-limited tmpfs) where it can.
-TEST(Faults, AFullDiskIsReportedAndLosesNothing) {
+std::string smallDiskFolder() {
   const char* smallDisk = std::getenv("QORVEL_SMALL_DISK");
-  if (!smallDisk) GTEST_SKIP() << "no small disk prepared (QORVEL_SMALL_DISK)";
-  std::string root = std::string{"Z:"} + smallDisk;
+  if (!smallDisk) return {};
+  std::string root = std::string{"Z:"} + smallDisk + "\\";
   for (char& c : root) c = c == '/' ? '\\' : c;
-  const TempFolder onSmallDisk{root + "\\", "full"};
+  return root;
+}
+
+TEST(Faults, AFullDiskAtFirstStartLosesNothingAndTheBackupCompletesLater) {
+  const std::string smallDisk = smallDiskFolder();
+  if (smallDisk.empty()) GTEST_SKIP() << "no small disk prepared (QORVEL_SMALL_DISK)";
+  const TempFolder onSmallDisk{smallDisk, "full"};
   // 24 files of 12 KiB take 288 of the disk's 384 KiB: the backup runs out
   // of room at Niobe's third copy.
   constexpr std::size_t Size = 12 * 1024;
@@ -198,6 +232,78 @@ TEST(Faults, AFullDiskIsReportedAndLosesNothing) {
   EXPECT_THROW(start.formCreate(), Error);
   EXPECT_THROW(start.run(Neo, Neo), Error);
   expectEveryOriginalKept(game, Size);
+  expectEveryCostumeWhole(game, Size);
+
+  // Room made, the next start completes the backup that was cut short.
+  for (std::size_t k = 3; k <= 10; ++k) removeFile(game.actors() + std::string{ModelFiles[k]});
+  expectUsableAfterwards(game, Size);
+}
+
+// A model too large for the room left: the swap fails midway, and the
+// costume it was replacing stays whole and in place.
+TEST(Faults, AFullDiskDuringASwapLeavesTheCostumeInPlace) {
+  const std::string smallDisk = smallDiskFolder();
+  if (smallDisk.empty()) GTEST_SKIP() << "no small disk prepared (QORVEL_SMALL_DISK)";
+  const TempFolder onSmallDisk{smallDisk, "swap"};
+  constexpr std::size_t Size = 8 * 1024;
+  GameFolder game{onSmallDisk, "game", Size};
+  Start start{game};
+  start.formCreate();
+  const std::string neo = game.actors() + "neo.dcx";
+  writeFile(neo, modelContent("neo.dcx", 64 * 1024));
+  EXPECT_EQ(failureOf<EWriteError>([&] { start.run(Neo, NothingSelected); }),
+            "Cannot write file \"" + game.actors() + "Ghost_Costume01.dcx\". " +
+                systemText(ERROR_DISK_FULL));
+  expectEveryCostumeWhole(game, Size);
+  EXPECT_EQ(readFile(game.actors() + "Ghost_Costume01.dcx"), originalContent("Ghost_Costume01.dcx", Size));
+
+  writeFile(neo, modelContent("neo.dcx", Size));
+  expectUsableAfterwards(game, Size);
+}
+
+// Neither a missing marker nor one that could not be written ever makes a
+// start copy a model over the originals kept in the backup folder.
+TEST(Faults, AMarkerLostAfterASwapNeverCostsTheOriginals) {
+  struct Case {
+    const char* how;
+    bool markerBlockedAtFirstStart;  // a folder holds the marker's name
+  };
+  for (const Case& c : {Case{"marker deleted", false}, Case{"marker never written", true}}) {
+    SCOPED_TRACE(c.how);
+    GameFolder game;
+    const std::string marker = game.actors() + "back\\back.txt";
+    if (c.markerBlockedAtFirstStart) {
+      makeFolder(game.actors() + "back\\");
+      makeFolder(marker);
+    }
+    {
+      Start start{game};
+      if (c.markerBlockedAtFirstStart) {
+        // Ghost's swap keeps his originals first; Niobe's backup was never
+        // made, so her restore stops at once.
+        EXPECT_THROW(start.formCreate(), EInOutError);
+        EXPECT_THROW(start.run(Neo, NothingSelected), EFOpenError);
+      } else {
+        start.formCreate();
+        start.run(Neo, NothingSelected);
+      }
+      EXPECT_EQ(readFile(game.actors() + "Ghost_Costume01.dcx"), modelContent("neo.dcx"));
+    }
+    if (c.markerBlockedAtFirstStart) {
+      RemoveDirectoryW(win32::toWidePath(marker).c_str());
+    } else {
+      removeFile(marker);
+    }
+    Start again{game};
+    again.formCreate();
+    for (int i = 1; i <= GhostFiles.costumeCount; ++i) {
+      const std::string name{GhostFiles.costume(i)};
+      EXPECT_EQ(readFile(game.actors() + "back\\" + name), originalContent(name));
+    }
+    EXPECT_TRUE(fileExists(marker));
+    again.run(NothingSelected, NothingSelected);
+    expectEveryOriginalInPlace(game);
+  }
 }
 
 // A model past 2 GiB overflows the copy's byte count.
@@ -216,7 +322,7 @@ TEST(Faults, AModelOverTwoGibibytesIsRefusedAndLosesNothing) {
     ASSERT_TRUE(SetEndOfFile(model.get()));
   }
   EXPECT_EQ(failureOf<EIntOverflow>([&] { start.run(Neo, NothingSelected); }), "Integer overflow");
-  EXPECT_FALSE(fileExists(game.actors() + "Ghost_Costume01.dcx"));  // no 2 GiB stub left behind
+  expectEveryCostumeWhole(game);  // no 2 GiB stub left behind
   expectEveryOriginalKept(game);
   removeFile(game.actors() + "neo.dcx");
   writeFile(game.actors() + "neo.dcx", modelContent("neo.dcx"));
