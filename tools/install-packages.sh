@@ -8,6 +8,7 @@ qorvel_packages=(
   g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
   wine wine64 wine32:i386
   xvfb xauth xdotool x11-utils imagemagick fonts-liberation
+  zip
 )
 
 qorvel_install_packages() {

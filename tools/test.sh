@@ -49,4 +49,5 @@ else
   echo "win32: built, tests not run: this machine's kernel runs no 32-bit code (ia32 emulation off)"
 fi
 ctest --preset win64 || status=1
+bash tools/release/check-reproducible.sh || status=1
 exit "$status"
