@@ -71,6 +71,13 @@ Form::Form(const Application& application, const FormSettings& settings, const H
                                          Style, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                                          nullptr, nullptr, GetModuleHandleW(nullptr), this)};
   if (window_.get() == nullptr) throw systemFailure("Cannot create the window " + settings.name);
+  // The window's own icons, which the taskbar and Alt+Tab ask the window
+  // for; shared icons, which nobody destroys.
+  const HINSTANCE instance = GetModuleHandleW(nullptr);
+  SendMessageW(handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(LoadIconW(instance, L"MAINICON")));
+  SendMessageW(handle(), WM_SETICON, ICON_SMALL,
+               reinterpret_cast<LPARAM>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                                   GetSystemMetrics(SM_CYSMICON), LR_SHARED)));
 
   for (const ControlSettings& control : settings.controls) {
     if (const auto* shape = std::get_if<FormShapeSettings>(&control)) {
