@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <optional>
+
 #include "app/form1.h"
 #include "app/gui/application.h"
 #include "app/gui/resource_text.h"
@@ -23,10 +25,18 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
   const gui::Application application{applicationTitle(executable, gui::lowerCase)};
   // A second Qorvel in the same game folder would back up and copy the same
   // files as the first: it says so and ends before touching anything.
-  const win32::GameFolderLock lock{gameFolder};
-  if (!lock.acquired()) {
-    application.ShowMessage(L"Qorvel is already running in this game folder.", nullptr);
-    return 0;
+  std::optional<win32::GameFolderLock> lock;
+  try {
+    lock = win32::GameFolderLock::claim(gameFolder);
+    if (!lock) {
+      application.ShowMessage(L"Qorvel is already running in this game folder.", nullptr);
+      return 0;
+    }
+  } catch (const std::exception& failure) {
+    // No lock could be made at all, so no other Qorvel is known to run here:
+    // the player is told why and goes on, as before there was a lock. Stopping
+    // would leave a game folder that Qorvel cannot lock with no Qorvel at all.
+    application.ShowException(failure, nullptr);
   }
   try {
     win32::Win32FileSystem files;

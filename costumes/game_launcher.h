@@ -3,7 +3,7 @@
 namespace qorvel {
 
 // Starts the game beside the tool without waiting for it. A game that cannot
-// be started is not reported.
+// be started raises an Error that names it and says why.
 class GameLauncher {
  public:
   virtual ~GameLauncher() = default;

@@ -15,7 +15,9 @@
 namespace qorvel::gui {
 namespace {
 
-constexpr DWORD Style = WS_POPUP | WS_CLIPCHILDREN;
+// No title bar; the system menu and the minimise box draw nothing without
+// one, but let the taskbar button minimise and restore the window.
+constexpr DWORD Style = WS_POPUP | WS_CLIPCHILDREN | WS_SYSMENU | WS_MINIMIZEBOX;
 
 void registerClass(const std::wstring& className, WNDPROC procedure) {
   WNDCLASSEXW windowClass{};
@@ -63,10 +65,19 @@ Form::Form(const Application& application, const FormSettings& settings, const H
   registerClass(className, windowProcedure);
   RECT frame{0, 0, settings.clientWidth, settings.clientHeight};
   AdjustWindowRectEx(&frame, Style, FALSE, 0);
-  window_ = UniqueWindow{CreateWindowExW(0, className.c_str(), win32::toWide(settings.caption).c_str(),
+  // The taskbar and Alt+Tab name the window by its text: the application's
+  // title, as every box of the application is captioned.
+  window_ = UniqueWindow{CreateWindowExW(0, className.c_str(), win32::toWide(application.Title()).c_str(),
                                          Style, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                                          nullptr, nullptr, GetModuleHandleW(nullptr), this)};
   if (window_.get() == nullptr) throw systemFailure("Cannot create the window " + settings.name);
+  // The window's own icons, which the taskbar and Alt+Tab ask the window
+  // for; shared icons, which nobody destroys.
+  const HINSTANCE instance = GetModuleHandleW(nullptr);
+  SendMessageW(handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(LoadIconW(instance, L"MAINICON")));
+  SendMessageW(handle(), WM_SETICON, ICON_SMALL,
+               reinterpret_cast<LPARAM>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                                   GetSystemMetrics(SM_CYSMICON), LR_SHARED)));
 
   for (const ControlSettings& control : settings.controls) {
     if (const auto* shape = std::get_if<FormShapeSettings>(&control)) {

@@ -12,7 +12,9 @@ namespace qorvel::gui {
 namespace {
 
 void makeBorderless(HWND form) {
-  constexpr LONG_PTR Frame = WS_CAPTION | WS_THICKFRAME | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+  // The system menu and the minimise box stay: without a title bar they
+  // draw nothing, and the taskbar button minimises only a window that has them.
+  constexpr LONG_PTR Frame = WS_CAPTION | WS_THICKFRAME | WS_MAXIMIZEBOX;
   constexpr LONG_PTR OuterEdges = WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE | WS_EX_CLIENTEDGE | WS_EX_STATICEDGE;
   SetWindowLongPtrW(form, GWL_STYLE, (GetWindowLongPtrW(form, GWL_STYLE) & ~Frame) | WS_POPUP);
   SetWindowLongPtrW(form, GWL_EXSTYLE, GetWindowLongPtrW(form, GWL_EXSTYLE) & ~OuterEdges);

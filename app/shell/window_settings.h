@@ -86,6 +86,8 @@ using ControlSettings =
 struct FormSettings {
   std::string name;
   std::string className;
+  // The designer's caption, never shown: the window has no title bar, and
+  // the taskbar shows the application's title.
   std::string caption;
   int clientWidth = 0;
   int clientHeight = 0;

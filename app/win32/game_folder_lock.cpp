@@ -2,33 +2,46 @@
 
 #include <windows.h>
 
-#include <cstdint>
-
+#include "app/win32/file_system.h"
 #include "app/win32/utf.h"
+#include "costumes/errors.h"
 
 namespace qorvel::win32 {
 namespace {
 
-// A mutex name holds no backslash and is limited in length, so the folder
-// is named by a hash of its path, in upper case as Windows compares names.
+Error lockFailure(const std::string& folder, DWORD code) {
+  return Error("Cannot lock the game folder \"" + folder + "\". " +
+               trimSystemText(Win32FileSystem{}.systemErrorText(code)));
+}
+
+// The folder's identity on this machine: its volume's serial number and its
+// file index there, whatever path led to it. A mutex name holds no
+// backslash, so the identity is written as hexadecimal digits.
 std::wstring mutexNameFor(const std::string& folder) {
-  std::wstring path = toWide(folder);
-  if (!path.empty()) CharUpperBuffW(path.data(), static_cast<DWORD>(path.size()));
-  std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
-  for (const wchar_t c : path) {
-    hash = (hash ^ static_cast<std::uint16_t>(c)) * 1099511628211ull;
-  }
+  // Backup semantics open a folder; reading its attributes needs no right
+  // that a player lacks, and sharing everything disturbs nobody.
+  const UniqueHandle handle{CreateFileW(toWidePath(folder).c_str(), FILE_READ_ATTRIBUTES,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr)};
+  if (!handle.valid()) throw lockFailure(folder, GetLastError());
+  BY_HANDLE_FILE_INFORMATION identity{};
+  if (!GetFileInformationByHandle(handle.get(), &identity)) throw lockFailure(folder, GetLastError());
   wchar_t name[64];
-  wsprintfW(name, L"Local\\Qorvel-%08lx%08lx", static_cast<unsigned long>(hash >> 32),
-            static_cast<unsigned long>(hash & 0xFFFFFFFFu));
+  wsprintfW(name, L"Local\\Qorvel-%08lx-%08lx%08lx", identity.dwVolumeSerialNumber,
+            identity.nFileIndexHigh, identity.nFileIndexLow);
   return name;
 }
 
 }  // namespace
 
-GameFolderLock::GameFolderLock(const std::string& folder)
-    : mutex_(CreateMutexW(nullptr, FALSE, mutexNameFor(folder).c_str())) {
-  acquired_ = mutex_.valid() && GetLastError() != ERROR_ALREADY_EXISTS;
+std::optional<GameFolderLock> GameFolderLock::claim(const std::string& folder) {
+  UniqueHandle mutex{CreateMutexW(nullptr, FALSE, mutexNameFor(folder).c_str())};
+  if (!mutex.valid()) throw lockFailure(folder, GetLastError());
+  // A refused start lets go of its handle at once: the mutex lives as long
+  // as any handle to it, and the refused start's box may stay open long
+  // after the Qorvel that holds the folder has ended.
+  if (GetLastError() == ERROR_ALREADY_EXISTS) return std::nullopt;
+  return GameFolderLock{std::move(mutex)};
 }
 
 }  // namespace qorvel::win32

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "app/win32/unique_handle.h"
@@ -10,14 +11,17 @@ namespace qorvel::win32 {
 // the process ends, however it ends.
 class GameFolderLock {
  public:
-  // folder is the game folder's full path; any letter case names the same.
-  explicit GameFolderLock(const std::string& folder);
-  // False when another Qorvel holds this game folder.
-  bool acquired() const { return acquired_; }
+  // Takes the lock of the game folder at this full path. The folder itself
+  // is locked, not the text of its path: letter case, short names, links,
+  // junctions and other drive letters for the same folder all meet the same
+  // lock. Answers nothing, holding nothing, when another Qorvel has it;
+  // raises qorvel::Error naming the folder when no lock can be made.
+  static std::optional<GameFolderLock> claim(const std::string& folder);
 
  private:
+  explicit GameFolderLock(UniqueHandle mutex) : mutex_(std::move(mutex)) {}
+
   UniqueHandle mutex_;
-  bool acquired_ = false;
 };
 
 }  // namespace qorvel::win32

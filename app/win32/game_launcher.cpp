@@ -2,10 +2,23 @@
 
 #include <windows.h>
 
+#include "app/win32/file_system.h"
 #include "app/win32/unique_handle.h"
 #include "app/win32/utf.h"
+#include "costumes/errors.h"
 
 namespace qorvel::win32 {
+namespace {
+
+// CreateProcessW takes a program's plain path up to MAX_PATH - 1 characters
+// and refuses a \\?\ path of that length; only a longer path needs the
+// prefix, and only a system that lifted the limit starts a program there.
+std::wstring programPath(const std::string& path) {
+  const std::wstring plain = toWide(path);
+  return plain.size() < MAX_PATH ? plain : toWidePath(path);
+}
+
+}  // namespace
 
 void Win32GameLauncher::startGame() {
   const std::string game = toolFolder_ + "matrix.exe";
@@ -16,14 +29,16 @@ void Win32GameLauncher::startGame() {
   startup.dwFlags = STARTF_USESHOWWINDOW;
   startup.wShowWindow = SW_SHOWNORMAL;
   PROCESS_INFORMATION process{};
-  // No working folder: the game starts in the tool's current folder. A game
-  // that cannot be started is not reported.
-  if (CreateProcessW(toWidePath(game).c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
-                     nullptr, nullptr, &startup, &process)) {
-    // The tool does not wait for the game: the handles are only closed.
-    UniqueHandle processHandle{process.hProcess};
-    UniqueHandle threadHandle{process.hThread};
+  // No working folder: the game starts in the tool's current folder.
+  if (!CreateProcessW(programPath(game).c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
+                      nullptr, nullptr, &startup, &process)) {
+    const DWORD code = GetLastError();
+    throw Error("Cannot start the game \"" + game + "\". " +
+                trimSystemText(Win32FileSystem{}.systemErrorText(code)));
   }
+  // The tool does not wait for the game: the handles are only closed.
+  UniqueHandle processHandle{process.hProcess};
+  UniqueHandle threadHandle{process.hThread};
 }
 
 }  // namespace qorvel::win32

@@ -11,6 +11,8 @@ class Win32GameLauncher final : public GameLauncher {
  public:
   // toolFolder ends in a backslash.
   explicit Win32GameLauncher(std::string toolFolder) : toolFolder_(std::move(toolFolder)) {}
+  // Raises qorvel::Error "Cannot start the game "<path>". <the system's
+  // reason>" when the system does not start it.
   void startGame() override;
 
  private:

@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+
+#include "costumes/errors.h"
 #include "costumes/game_launcher.h"
 
 namespace qorvel::testing {
@@ -6,7 +9,12 @@ namespace qorvel::testing {
 class FakeGame final : public GameLauncher {
  public:
   int starts = 0;
-  void startGame() override { ++starts; }
+  // When set, a start fails with this message.
+  std::string failure;
+  void startGame() override {
+    ++starts;
+    if (!failure.empty()) throw Error(failure);
+  }
 };
 
 }  // namespace qorvel::testing

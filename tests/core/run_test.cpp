@@ -112,6 +112,19 @@ TEST_F(RunTest, NeoForGhostAndNiobeAsHerself) {
   EXPECT_EQ(game.starts, 1);
 }
 
+// The costumes stay as chosen; the player reads why the game did not come
+// before the application ends.
+TEST_F(RunTest, AGameThatCannotStartIsShownBeforeTheApplicationEnds) {
+  window.ghost = 1;
+  game.failure = "Cannot start the game \"C:\\Game\\matrix.exe\". System text 2";
+  clickOkAndPlay();
+
+  EXPECT_EQ(content("Ghost_Costume05.dcx"), "model neo.dcx");
+  EXPECT_EQ(content("Niobe_Costume05.dcx"), "original Niobe_Costume05.dcx");
+  EXPECT_EQ(window.shown, (std::vector<std::string>{game.failure, "end"}));
+  EXPECT_EQ(game.starts, 1);
+}
+
 TEST_F(RunTest, TheSameCharacterForBothHeroesOnlyReadsItsModel) {
   window.ghost = 9;
   window.niobe = 9;

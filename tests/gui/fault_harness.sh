@@ -24,3 +24,36 @@ check_backups_hold_originals() {
     done
   done
 }
+
+# Every name in the game folder with its size and time, and every file's
+# content: a file written again with the same bytes still shows.
+game_digest() {
+  (cd "$game" && find . -printf '%y %p %s %T@\n' | sort &&
+    find . -type f -print0 | sort -z | xargs -0 sha1sum)
+}
+
+# A Qorvel other than the case's main one ends by itself, as a program
+# does: with exit code 0.
+wait_for_runner_to_end() {  # runner-pid what
+  local deadline=$((SECONDS + 20)) code=0
+  while kill -0 "$1" 2>/dev/null; do
+    ((SECONDS < deadline)) || fail "$2 did not end within 20 s"
+    sleep 0.1
+  done
+  wait "$1" || code=$?
+  check_equal "$2's exit code" 0 "$code"
+}
+
+wait_for_second_to_end() {
+  wait_for_runner_to_end "$second_runner" "the second Qorvel"
+}
+
+# The box of a refused second Qorvel, read through the folder that it was
+# started from; closed with OK.
+check_refusal_box() {  # [windows-folder]
+  find_box
+  read_box "$@"
+  check_equal "the second's box" \
+    $'Qorvel\nno icon\nOK\nQorvel is already running in this game folder.' \
+    "$box_caption"$'\n'"$box_icon"$'\n'"$box_buttons"$'\n'"$box_text"
+}

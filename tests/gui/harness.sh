@@ -118,8 +118,10 @@ wine_quietly() {  # program arguments...
   "$GUI_WINE_RUN" "$@" 2>>"$case_dir/wine.log" </dev/null
 }
 
-start_qorvel() {
-  (cd "$desk" && exec "$GUI_WINE_RUN" "$game/Qorvel.exe" >>"$case_dir/wine.log" 2>&1 </dev/null) &
+# Started by another path when one is given: a Unix or a Windows path.
+start_qorvel() {  # [path-of-Qorvel.exe]
+  local exe=${1:-$game/Qorvel.exe}
+  (cd "$desk" && exec "$GUI_WINE_RUN" "$exe" >>"$case_dir/wine.log" 2>&1 </dev/null) &
   qorvel_runner=$!
 }
 
@@ -200,9 +202,9 @@ press_in_box() {  # keys...
 }
 
 # Reads the open box: caption, icon, buttons and text.
-read_box() {
+read_box() {  # [the folder Qorvel was started from, as a Windows path]
   local output
-  output=$(probe box "$case_win")
+  output=$(probe box "${1:-$case_win}")
   box_caption=$(sed -n 1p <<<"$output")
   box_icon=$(sed -n 2p <<<"$output")
   box_buttons=$(sed -n 3p <<<"$output")

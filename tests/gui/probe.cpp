@@ -2,7 +2,8 @@
 // of Qorvel's controls and message boxes, and the system's own error texts.
 // It runs in the same Wine prefix as Qorvel and sees only the windows of
 // programs started from one game folder, so that tests running at the same
-// time in the prefix never read each other's windows.
+// time in the prefix never read each other's windows; FOLDER "*" sees every
+// program's, for a program started by a path that Wine names otherwise.
 //
 //   probe system-text CODE   the system's text for CODE, as Qorvel's error
 //                            messages end with it (trailing spaces, line
@@ -11,6 +12,13 @@
 //   probe box FOLDER         the open message box: its caption, "icon" or
 //                            "no icon", its buttons joined by "|", then
 //                            its text as it stands
+//   probe taskbar FOLDER     the main window as the taskbar sees it: its
+//                            text, "owner" or "no owner", "button" when it
+//                            gets a taskbar button, "minimise" when the
+//                            button may minimise it
+//   probe syscommand FOLDER minimise|restore
+//                            what a click on the taskbar button sends; then
+//                            prints "minimised" or "shown"
 //   probe hold FILE SIGNAL   stands in for the game holding FILE open with
 //                            no sharing: opens it, prints "held", and lets
 //                            it go once the file SIGNAL exists
@@ -81,7 +89,9 @@ struct Search {
 BOOL CALLBACK collectTopLevel(HWND window, LPARAM context) {
   auto& search = *reinterpret_cast<Search*>(context);
   if (!IsWindowVisible(window) || (classOf(window) == DialogClass) != search.dialogs) return TRUE;
-  if (lowerCase(imagePathOf(window)).starts_with(search.folder)) search.found.push_back(window);
+  if (search.folder == L"*\\" || lowerCase(imagePathOf(window)).starts_with(search.folder)) {
+    search.found.push_back(window);
+  }
   return TRUE;
 }
 
@@ -162,6 +172,36 @@ int printBox(const std::wstring& folder) {
   return 0;
 }
 
+// Qorvel's main window: its one visible top-level window that is no box.
+HWND mainWindowOf(const std::wstring& folder) {
+  const auto windows = topLevelWindows(folder, false);
+  return windows.size() == 1 ? windows.front() : nullptr;
+}
+
+int printTaskbar(const std::wstring& folder) {
+  const HWND window = mainWindowOf(folder);
+  if (window == nullptr) return 1;
+  const bool owned = GetWindow(window, GW_OWNER) != nullptr;
+  const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
+  const LONG_PTR exStyle = GetWindowLongPtrW(window, GWL_EXSTYLE);
+  // The shell's rule: a visible window that is unowned and no tool window,
+  // or one that asks for a button.
+  const bool button = (!owned && !(exStyle & WS_EX_TOOLWINDOW)) || (exStyle & WS_EX_APPWINDOW);
+  const bool minimise = (style & WS_SYSMENU) && (style & WS_MINIMIZEBOX);
+  print(toUtf8(textOf(window)) + "\n" + (owned ? "owner" : "no owner") + "\n" +
+        (button ? "button" : "no button") + "\n" + (minimise ? "minimise" : "no minimise"));
+  return 0;
+}
+
+int sendSysCommand(const std::wstring& folder, const std::wstring& command) {
+  const HWND window = mainWindowOf(folder);
+  if (window == nullptr) return 1;
+  const WPARAM code = command == L"minimise" ? SC_MINIMIZE : SC_RESTORE;
+  SendMessageW(window, WM_SYSCOMMAND, code, 0);
+  print(IsIconic(window) ? "minimised" : IsWindowVisible(window) ? "shown" : "hidden");
+  return 0;
+}
+
 // The game keeps its costume files open while it runs; no other program
 // may open them meanwhile, as with share mode 0.
 int holdFile(const wchar_t* path, const wchar_t* signal) {
@@ -179,9 +219,11 @@ int wmain(int argc, wchar_t** argv) {
   if (argc < 3) return 2;
   const std::wstring command = argv[1];
   if (command == L"hold") return argc == 4 ? holdFile(argv[2], argv[3]) : 2;
+  if (command == L"syscommand") return argc == 4 ? sendSysCommand(argv[2], argv[3]) : 2;
   if (argc != 3) return 2;
   if (command == L"system-text") return printSystemText(argv[2]);
   if (command == L"lists") return printLists(argv[2]);
   if (command == L"box") return printBox(argv[2]);
+  if (command == L"taskbar") return printTaskbar(argv[2]);
   return 2;
 }

@@ -81,8 +81,10 @@ TEST(FormShape, TakesTheWindowsBorderAway) {
   const UniqueWindow form = makeWindow(WS_OVERLAPPEDWINDOW, WS_EX_DLGMODALFRAME | WS_EX_CLIENTEDGE);
   const FormShape shape{form.get(), Everywhere, pictureOf(Picture), clWhite, NoRegion};
   const auto style = GetWindowLongPtrW(form.get(), GWL_STYLE);
-  EXPECT_EQ(style & (WS_CAPTION | WS_THICKFRAME | WS_SYSMENU), 0);
+  EXPECT_EQ(style & (WS_CAPTION | WS_THICKFRAME | WS_MAXIMIZEBOX), 0);
   EXPECT_NE(style & WS_POPUP, 0);
+  // What the taskbar button needs to minimise the window; nothing shows.
+  EXPECT_EQ(style & (WS_SYSMENU | WS_MINIMIZEBOX), WS_SYSMENU | WS_MINIMIZEBOX);
   EXPECT_EQ(GetWindowLongPtrW(form.get(), GWL_EXSTYLE) & (WS_EX_DLGMODALFRAME | WS_EX_CLIENTEDGE), 0);
   RECT frame{}, client{};
   GetWindowRect(form.get(), &frame);

@@ -9,13 +9,13 @@
 #include <cstdlib>
 
 #include "app/win32/file_system.h"
-#include "app/win32/game_launcher.h"
 #include "app/win32/module_path.h"
 #include "app/win32/utf.h"
 #include "costumes/costume_manager.h"
 #include "costumes/errors.h"
 #include "tests/core/counting_message_step.h"
 #include "tests/core/failure_of.h"
+#include "tests/core/fake_game.h"
 #include "tests/win32/game_folder.h"
 
 namespace qorvel::testing {
@@ -40,7 +40,7 @@ class Lists final : public CostumeWindow {
 // One start of the tool in a game folder, without its window.
 class Start {
  public:
-  explicit Start(const GameFolder& game) : game_(game), launcher_(game.path()) {}
+  explicit Start(const GameFolder& game) : game_(game) {}
   void formCreate() { manager_.FormCreate(game_.tool()); }
   void run(int ghost, int niobe) {
     Lists lists{ghost, niobe};
@@ -51,8 +51,9 @@ class Start {
   const GameFolder& game_;
   win32::Win32FileSystem files_;
   CountingMessageStep messages_;
-  win32::Win32GameLauncher launcher_;
-  CostumeManager manager_{files_, messages_, launcher_};
+  // These folders hold no game: what matters is their files.
+  FakeGame game_start_;
+  CostumeManager manager_{files_, messages_, game_start_};
 };
 
 void expectEveryOriginalKept(const GameFolder& game, std::size_t padTo = 0) {
@@ -360,8 +361,8 @@ TEST(BadInput, AReadOnlyGameFolderIsReportedAndLosesNothing) {
   path += "\\";
   win32::Win32FileSystem files;
   CountingMessageStep messages;
-  win32::Win32GameLauncher launcher{path};
-  CostumeManager manager{files, messages, launcher};
+  FakeGame game;
+  CostumeManager manager{files, messages, game};
   EXPECT_EQ(failureOf<EInOutError>([&] { manager.FormCreate(path + "Qorvel.exe"); }),
             "Invalid filename");
   Lists lists{Neo, Neo};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "app/win32/file_system.h"
 #include "app/win32/game_folder_lock.h"
@@ -10,6 +11,7 @@
 #include "costumes/costume_manager.h"
 #include "costumes/errors.h"
 #include "tests/core/counting_message_step.h"
+#include "tests/core/failure_of.h"
 #include "tests/win32/game_folder.h"
 
 namespace qorvel::testing {
@@ -44,6 +46,17 @@ std::string gameRecord(const std::string& folder, int patienceMs = GameStarts) {
   for (int waited = 0; waited < patienceMs && !fileExists(record); waited += 100) Sleep(100);
   Sleep(200);
   return fileExists(record) ? readFile(record) : "";
+}
+
+// The message of the failure that the action raises, "" for none.
+template <class Action>
+std::string failureOrNothing(Action&& action) {
+  try {
+    action();
+  } catch (const Error& failure) {
+    return failure.what();
+  }
+  return {};
 }
 
 std::string currentFolder() {
@@ -193,8 +206,52 @@ TEST_F(RunOnWindows, AGameOutsideTheToolsFolderIsNeverStarted) {
 
   manager->VrShadowButton1Click(window);
   EXPECT_EQ(window.ended, 1);
+  EXPECT_EQ(window.shown, (std::vector<std::string>{"Cannot start the game \"" + game_folder.path() +
+                                                     "matrix.exe\". " + systemText(ERROR_FILE_NOT_FOUND)}));
   EXPECT_EQ(gameRecord(elsewhere.path(), NoGameStarts), "");
   SetCurrentDirectoryW(win32::toWide(previous).c_str());
+}
+
+// What the player sees when the game cannot start: its path and the system's
+// reason, one form for every cause.
+TEST(GameStart, AGameThatCannotStartIsNamedWithTheSystemsReason) {
+  struct Case {
+    const char* name;
+    const char* content;  // of matrix.exe; nullptr for none
+    DWORD code;
+  };
+  for (const Case& c : {Case{"missing", nullptr, ERROR_FILE_NOT_FOUND},
+                        Case{"not a program", "this is no program", ERROR_BAD_EXE_FORMAT}}) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    if (c.content) writeFile(folder.path() + "matrix.exe", c.content);
+    win32::Win32GameLauncher launcher{folder.path()};
+    EXPECT_EQ(failureOf<Error>([&] { launcher.startGame(); }),
+              "Cannot start the game \"" + folder.path() + "matrix.exe\". " + systemText(c.code));
+  }
+}
+
+// Around the classic limit of 260 characters: every game that the system can
+// start starts, and one that it cannot is named.
+TEST(GameStart, EveryLengthOfTheGamesPathStartsOrIsNamed) {
+  TempFolder parent{"long"};
+  for (std::size_t length = 245; length <= 262; ++length) {
+    SCOPED_TRACE(length);
+    const std::string folder = parent.path() + std::string(length - parent.path().size() - 11, 'g') + "\\";
+    const std::string game = folder + "matrix.exe";
+    ASSERT_EQ(game.size(), length);
+    makeFolder(folder);
+    copyStandInGame(folder);
+    win32::Win32GameLauncher launcher{folder};
+    const std::string failure = failureOrNothing([&] { launcher.startGame(); });
+    if (failure.empty()) {
+      EXPECT_EQ(gameRecord(folder), "matrix.exe|" + currentFolder() + "\n");
+    } else {
+      EXPECT_GE(length, std::size_t{MAX_PATH}) << "a path that Windows can start: " << failure;
+      EXPECT_TRUE(failure.starts_with("Cannot start the game \"" + game + "\". ")) << failure;
+      EXPECT_EQ(gameRecord(folder, NoGameStarts), "");
+    }
+  }
 }
 
 TEST_F(RunOnWindows, ACloseDuringARunWaitsForItsEnd) {
@@ -219,20 +276,77 @@ TEST_F(RunOnWindows, ACloseDuringARunWaitsForItsEnd) {
 namespace qorvel::testing {
 namespace {
 
-TEST(GameFolderLock, OneHolderPerGameFolderWhateverTheLetterCase) {
-  TempFolder folder;
-  TempFolder other;
-  {
-    const win32::GameFolderLock first{folder.path()};
-    ASSERT_TRUE(first.acquired());
-    EXPECT_FALSE(win32::GameFolderLock{folder.path()}.acquired());
-    std::string shouted = folder.path();
-    CharUpperBuffA(shouted.data(), static_cast<DWORD>(shouted.size()));
-    EXPECT_FALSE(win32::GameFolderLock{shouted}.acquired());
-    EXPECT_TRUE(win32::GameFolderLock{other.path()}.acquired());
-  }
-  EXPECT_TRUE(win32::GameFolderLock{folder.path()}.acquired());
+// Spellings of the game folder's path that a program can make: each must
+// meet the lock that the folder's own path holds. Links and second drive
+// letters are tried end to end, where the test can make them (Wine's
+// CreateSymbolicLinkW and DefineDosDeviceW make none that lead anywhere).
+struct Spelling {
+  const char* name;
+  // Another path to the folder, "" when the system cannot make one.
+  std::string (*spell)(const std::string& folder);
+};
+
+std::string upperCase(const std::string& folder) {
+  std::string shouted = folder;
+  CharUpperBuffA(shouted.data(), static_cast<DWORD>(shouted.size()));
+  return shouted;
 }
+
+std::string shortName(const std::string& folder) {
+  wchar_t path[MAX_PATH * 4];
+  const DWORD length = GetShortPathNameW(win32::toWide(folder).c_str(), path, MAX_PATH * 4);
+  const std::string spelled = win32::toUtf8({path, length});
+  return length == 0 || spelled == folder ? "" : spelled;
+}
+
+TEST(GameFolderLock, EverySpellingOfTheFolderMeetsTheSameLock) {
+  const Spelling spellings[] = {
+      {"letter case", upperCase},
+      {"short name", shortName},
+  };
+  TempFolder parent{"a folder with a long name"};
+  TempFolder folder{parent.path(), "Enter the Matrix"};
+  TempFolder other{parent.path(), "Enter the Matrix"};
+  for (const Spelling& spelling : spellings) {
+    SCOPED_TRACE(spelling.name);
+    const std::string spelled = spelling.spell(folder.path());
+    if (spelled.empty()) {
+      ADD_FAILURE() << "this system cannot spell the folder by " << spelling.name;
+      continue;
+    }
+    {
+      const auto first = win32::GameFolderLock::claim(folder.path());
+      ASSERT_TRUE(first.has_value());
+      EXPECT_FALSE(win32::GameFolderLock::claim(spelled).has_value());
+      EXPECT_TRUE(win32::GameFolderLock::claim(other.path()).has_value());
+    }
+    {
+      const auto first = win32::GameFolderLock::claim(spelled);
+      ASSERT_TRUE(first.has_value());
+      EXPECT_FALSE(win32::GameFolderLock::claim(folder.path()).has_value());
+    }
+  }
+}
+
+// A refused claim holds nothing: once the holder lets go, the folder is free
+// again, although the refused start has not ended.
+TEST(GameFolderLock, ARefusedClaimLeavesNoLockBehind) {
+  TempFolder folder;
+  std::optional<win32::GameFolderLock> first = win32::GameFolderLock::claim(folder.path());
+  ASSERT_TRUE(first.has_value());
+  const auto refused = win32::GameFolderLock::claim(folder.path());
+  EXPECT_FALSE(refused.has_value());
+  first.reset();
+  EXPECT_TRUE(win32::GameFolderLock::claim(folder.path()).has_value());
+}
+
+TEST(GameFolderLock, AFolderThatCannotBeOpenedIsReportedWithItsCause) {
+  TempFolder parent;
+  const std::string missing = parent.path() + "gone\\";
+  EXPECT_EQ(failureOf<Error>([&] { win32::GameFolderLock::claim(missing); }),
+            "Cannot lock the game folder \"" + missing + "\". " + systemText(ERROR_FILE_NOT_FOUND));
+}
+
 
 }  // namespace
 }  // namespace qorvel::testing

@@ -11,6 +11,8 @@ int wmain() {
   std::wstring record{self, length};
   record.resize(record.rfind(L'\\') + 1);
   record += L"game-started.txt";
+  // The game may lie where only a \\?\ path reaches a file beside it.
+  if (record.size() >= MAX_PATH) record = L"\\\\?\\" + record;
 
   wchar_t folder[MAX_PATH * 4];
   GetCurrentDirectoryW(MAX_PATH * 4, folder);

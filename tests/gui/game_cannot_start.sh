@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# A game that cannot be started, missing or no program at all: after "Ok and
+# play" the costumes are as chosen, the error box names matrix.exe with the
+# system's reason, and Qorvel ends once it is closed.
+source "$(dirname "$0")/harness.sh"
+
+begin_case
+# Each case: what matrix.exe is, and the system's error code for it.
+for case in "missing|2" "not a program|193"; do
+  what=${case%|*}
+  code=${case#*|}
+  make_game
+  rm -f "$game/game-started.txt"
+  if [ "$what" = missing ]; then
+    rm "$game/matrix.exe"
+  else
+    printf 'this is no program' >"$game/matrix.exe"
+  fi
+  give_to_wine_user
+  start_qorvel
+  find_window
+  select_field "${ghost_list[@]}"
+  xdo type n
+  click_at "${ok_and_play[@]}"
+
+  check_error_box "Cannot start the game \"$game_win\\matrix.exe\". $(probe system-text "$code")."
+  check_costumes ghost neo.dcx
+  check_costumes niobe backup
+  press_in_box Return
+  wait_for_exit
+  check_game_not_started
+done
