@@ -3,15 +3,20 @@
 namespace qorvel {
 namespace {
 
-std::string fileMessage(std::string_view verb, std::string_view fullPath,
-                        std::string_view systemText) {
-  std::string message{"Cannot "};
-  message += verb;
-  message += " file \"";
-  message += fullPath;
+// What failed, the path it failed on in quotes, then the system's reason.
+std::string quotedMessage(std::string_view what, std::string_view path,
+                          std::string_view systemText) {
+  std::string message{what};
+  message += " \"";
+  message += path;
   message += "\". ";
   message += systemText;
   return message;
+}
+
+std::string fileMessage(std::string_view verb, std::string_view fullPath,
+                        std::string_view systemText) {
+  return quotedMessage("Cannot " + std::string{verb} + " file", fullPath, systemText);
 }
 
 }  // namespace
@@ -27,6 +32,12 @@ EReadError::EReadError(std::string_view fullPath, std::string_view systemText)
 
 EWriteError::EWriteError(std::string_view fullPath, std::string_view systemText)
     : Error(fileMessage("write", fullPath, systemText)) {}
+
+EGameStartError::EGameStartError(std::string_view gamePath, std::string_view systemText)
+    : Error(quotedMessage("Cannot start the game", gamePath, systemText)) {}
+
+EGameFolderLockError::EGameFolderLockError(std::string_view folder, std::string_view systemText)
+    : Error(quotedMessage("Cannot lock the game folder", folder, systemText)) {}
 
 EIntOverflow::EIntOverflow() : Error("Integer overflow") {}
 

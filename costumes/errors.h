@@ -37,6 +37,18 @@ class EWriteError : public Error {
   EWriteError(std::string_view fullPath, std::string_view systemText);
 };
 
+// The game beside the tool could not be started.
+class EGameStartError : public Error {
+ public:
+  EGameStartError(std::string_view gamePath, std::string_view systemText);
+};
+
+// No lock could be made to keep a second Qorvel out of the game folder.
+class EGameFolderLockError : public Error {
+ public:
+  EGameFolderLockError(std::string_view folder, std::string_view systemText);
+};
+
 // A copy whose signed 32-bit byte count would pass 2,147,483,647.
 class EIntOverflow : public Error {
  public:

@@ -9,9 +9,8 @@
 namespace qorvel::win32 {
 namespace {
 
-Error lockFailure(const std::string& folder, DWORD code) {
-  return Error("Cannot lock the game folder \"" + folder + "\". " +
-               trimSystemText(Win32FileSystem{}.systemErrorText(code)));
+EGameFolderLockError lockFailure(const std::string& folder, DWORD code) {
+  return EGameFolderLockError(folder, trimSystemText(Win32FileSystem{}.systemErrorText(code)));
 }
 
 // The folder's identity on this machine: its volume's serial number and its

@@ -33,8 +33,7 @@ void Win32GameLauncher::startGame() {
   if (!CreateProcessW(programPath(game).c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
                       nullptr, nullptr, &startup, &process)) {
     const DWORD code = GetLastError();
-    throw Error("Cannot start the game \"" + game + "\". " +
-                trimSystemText(Win32FileSystem{}.systemErrorText(code)));
+    throw EGameStartError(game, trimSystemText(Win32FileSystem{}.systemErrorText(code)));
   }
   // The tool does not wait for the game: the handles are only closed.
   UniqueHandle processHandle{process.hProcess};

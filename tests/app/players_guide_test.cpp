@@ -62,6 +62,8 @@ MessageList failuresAsShown() {
       shown(EReadError(Path, SystemText)),
       shown(EWriteError(Path, SystemText)),
       shown(EIntOverflow()),
+      shown(EGameStartError(Path, SystemText)),
+      shown(EGameFolderLockError(Path, SystemText)),
   };
   for (const std::uint32_t code : {2u, 3u, 4u, 5u, EInOutError::DiskFullCode}) {
     messages.push_back(shown(EInOutError(code)));
