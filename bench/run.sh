@@ -1,33 +1,53 @@
 #!/usr/bin/env bash
-# Prints the benchmarks' figures for one Windows configuration, under Wine:
-#   bash bench/run.sh [win64|win32]
-# Builds that preset first. Needs the packages of tools/install-packages.sh;
-# starts its own X server for the window benchmarks.
+# Prints the benchmarks' figures for the Windows configurations, under Wine:
+#   bash bench/run.sh [win32|win64]
+# with no argument, for both, the shipped win32 first. Builds each preset
+# first. Needs the packages of tools/install-packages.sh; starts its own X
+# server for the window benchmarks.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if [ $# = 0 ]; then
+  bash bench/run.sh win32
+  exec bash bench/run.sh win64
+fi
 source tools/install-packages.sh
 qorvel_pick_wine
-preset=${1:-win64}
+preset=$1
+# Under qemu-i386 a figure holds the emulation's cost: it says so.
+case $preset/$QORVEL_WIN32_ROUTE in
+win32/wine32) route="wine32" ;;
+win32/qemu-i386)
+  route="Wine's 32-bit loader run by qemu-i386 (this kernel runs no 32-bit code)"
+  export QORVEL_I386_BY_QEMU=1
+  ;;
+win32/*)
+  echo "== win32: not measured: this kernel runs no 32-bit code, nor could qemu-i386 run it here"
+  exit 0
+  ;;
+*) route="wine64" ;;
+esac
 build=build/$preset
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j"$(nproc)" >/dev/null
 
-export WINEPREFIX=${WINEPREFIX:-$PWD/build/wine-prefix}
+export WINEPREFIX=${WINEPREFIX:-$PWD/build/wine-prefix-$preset}
 [ -d "$WINEPREFIX" ] || qorvel_make_wine_prefix "$WINEPREFIX"
 work=$PWD/build/bench
 rm -rf "$work" && mkdir -p "$work/game/actors"
 chmod -R a+rwX "$work"
-display=:47
-Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
+# The X server picks a free display itself.
+display_file=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
 xvfb=$!
-trap 'cmake/wine-run wineserver -k 2>/dev/null || true; kill $xvfb 2>/dev/null || true' EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+trap 'cmake/wine-run wineserver -k 2>/dev/null || true; kill $xvfb 2>/dev/null || true; rm -f "$display_file"' EXIT
+for _ in $(seq 50); do [ -s "$display_file" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n1 "$display_file")"
 cmake/wine-run wineserver -p || true  # one may be running already
 
 winpath() { echo "Z:${1//\//\\}"; }
 
-echo "== The shipped program ($preset)"
+echo "== The $preset build, under $route"
+echo "== The shipped program"
 exe=$build/app/Qorvel.exe
 echo "Qorvel.exe: $(stat -c %s "$exe") bytes ($(( $(stat -c %s "$exe") / 1024 )) KiB)"
 echo "imports: $(objdump -p "$exe" | awk '/DLL Name/ {print $3}' | sort -u | tr '\n' ' ')"
@@ -47,10 +67,18 @@ cmake/wine-run "$(winpath "$PWD/$build/bench/startup_bench.exe")" \
   "$(winpath "$work/game/Qorvel.exe")" "$(winpath "$PWD/$build/bench/minimal_window.exe")"
 
 echo "== Peak memory of a run (the Wine process's peak resident set, VmHWM)"
+# Wine names a program's process by the program's path; where qemu-i386 runs
+# it, qemu's and Wine's 32-bit loader stand before that name.
+wine_process_of() {  # program's Unix path
+  pgrep -f "^(/usr/bin/qemu-i386 /usr/lib/wine/wine )?Z:${1//\//.}" | head -1
+}
 peak_of() {  # a program's peak while the given action runs against its window
-  local pattern=$1 action=$2 pid peak=0
-  for _ in $(seq 100); do pid=$(pgrep -f "$pattern" | head -1) && [ -n "$pid" ] && break; sleep 0.1; done
-  sleep 1
+  local program=$1 action=$2 pid peak=0
+  for _ in $(seq 100); do pid=$(wine_process_of "$program") && [ -n "$pid" ] && break; sleep 0.1; done
+  # Wine names a program's windows' class after the program. Under qemu-i386
+  # the window takes seconds to show.
+  timeout 60 xdotool search --sync --onlyvisible --classname "^$(basename "${program,,}")\$" >/dev/null
+  sleep 1  # the first paint
   peak=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
   eval "$action"
   local now
@@ -64,7 +92,7 @@ peak_of() {  # a program's peak while the given action runs against its window
 }
 cmake/wine-run "$(winpath "$work/game/Qorvel.exe")" &
 # "Ok and play" of the centred window: a full restore of 14 files of 4 MiB.
-qorvel=$(peak_of '^Z:.*Qorvel\.exe' 'xdotool mousemove $((249 + 240)) $((281 + 404)) click 1')
+qorvel=$(peak_of "$work/game/Qorvel.exe" 'xdotool mousemove $((249 + 240)) $((281 + 404)) click 1')
 cmake/wine-run "$(winpath "$PWD/$build/bench/minimal_window.exe")" &
-minimal=$(peak_of '^Z:.*minimal_window\.exe' 'xdotool key --window "$(xdotool search --name Minimal | head -1)" alt+F4 2>/dev/null || pkill -f minimal_window.exe')
+minimal=$(peak_of "$PWD/$build/bench/minimal_window.exe" 'xdotool key --window "$(xdotool search --name Minimal | head -1)" alt+F4 2>/dev/null || kill "$pid" 2>/dev/null || true')
 echo "Qorvel during a run: ${qorvel} KiB; a minimal window program: ${minimal} KiB; Qorvel's own share: $(( qorvel - minimal )) KiB"

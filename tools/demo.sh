@@ -105,10 +105,20 @@ run_on_virtual_screen() {
 
 qorvel_install_packages
 qorvel_pick_wine
-# The shipped program is 32-bit; where this kernel runs no 32-bit code, the
+# The shipped program is 32-bit. Where this kernel runs no 32-bit code,
+# Wine's 32-bit loader runs through qemu-i386; where that fails too, the
 # 64-bit build stands in for it.
 preset=win32
-[ "$QORVEL_RUNS_WIN32" = 1 ] || preset=win64
+case $QORVEL_WIN32_ROUTE in
+qemu-i386)
+  echo "The 32-bit Qorvel.exe, with Wine's 32-bit loader run by qemu-i386: this kernel runs no 32-bit code"
+  export QORVEL_I386_BY_QEMU=1
+  ;;
+none)
+  echo "The 64-bit Qorvel.exe stands in for the shipped 32-bit one: this kernel runs no 32-bit code, nor could qemu-i386 run it here"
+  preset=win64
+  ;;
+esac
 build=${QORVEL_DEMO_BUILD:-build/$preset}
 cmake --preset "$preset" -B "$build" >/dev/null
 cmake --build "$build" --target qorvel demo_game -j"$(nproc)"

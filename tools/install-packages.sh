@@ -2,12 +2,17 @@
 # Installs, as root on Debian 12, whatever of the build and test tools is
 # missing. Sourced by the demo and test commands; safe to run again.
 set -euo pipefail
+qorvel_tools=$(dirname "${BASH_SOURCE[0]}")
+source "$qorvel_tools/install-qemu-i386.sh"
 
 qorvel_packages=(
   cmake g++ googletest
   g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
   wine wine64 wine32:i386
-  xvfb xauth xdotool x11-utils imagemagick fonts-liberation
+  xvfb xauth xdotool x11-utils imagemagick fonts-liberation fonts-wine
+  # Without these, 32-bit Wine draws text unlike 64-bit Wine.
+  libxrender1:i386 libxrandr2:i386 libxinerama1:i386 libxfixes3:i386
+  libxxf86vm1:i386 libxi6:i386 libxcursor1:i386 libxcomposite1:i386
   zip
 )
 
@@ -27,14 +32,21 @@ qorvel_install_packages() {
   fi
 }
 
-# Some kernels run no 32-bit code at all (ia32 emulation off): there wine32
-# is installed but cannot start, and 64-bit programs need Wine's own 64-bit
-# loader, since the `wine` command would pick the 32-bit one.
+# How 32-bit Windows programs run here (QORVEL_WIN32_ROUTE): through wine32
+# as it is; or, where the kernel runs no 32-bit code at all (ia32 emulation
+# off), with Wine's 32-bit loader run by qemu-i386 (cmake/with-qemu-i386,
+# which programs reach through cmake/wine-run once QORVEL_I386_BY_QEMU=1);
+# or not at all. Without a working wine32, 64-bit programs need Wine's own
+# 64-bit loader, since the `wine` command would pick the 32-bit one.
 qorvel_pick_wine() {
   if /usr/lib/wine/wine --version >/dev/null 2>&1; then
-    export QORVEL_WINE=wine QORVEL_RUNS_WIN32=1
-  else
-    export QORVEL_WINE=/usr/lib/wine/wine64 QORVEL_RUNS_WIN32=0
+    export QORVEL_WINE=wine QORVEL_WIN32_ROUTE=wine32
+    return 0
+  fi
+  export QORVEL_WINE=/usr/lib/wine/wine64 QORVEL_WIN32_ROUTE=none
+  qorvel_install_qemu_i386 || return 0
+  if "$qorvel_tools/../cmake/with-qemu-i386" /usr/lib/wine/wine --version >/dev/null 2>&1; then
+    QORVEL_WIN32_ROUTE=qemu-i386
   fi
 }
 
@@ -47,7 +59,7 @@ qorvel_make_wine_prefix() {
   mkdir -p "$prefix/home"
   if [ "$(id -u)" = 0 ]; then chown -R "$owner:$group" "$prefix"; fi
   export WINEPREFIX=$prefix WINEDEBUG=-all LC_ALL=C.UTF-8
-  local run=("$(dirname "${BASH_SOURCE[0]}")/../cmake/wine-run")
+  local run=("$qorvel_tools/../cmake/wine-run")
   "${run[@]}" wineboot -i >/dev/null 2>&1
   "${run[@]}" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
   "${run[@]}" wineserver -w

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The test command: on a fresh Debian 12 machine, as root, installs what is
 # missing, builds the native, win32 and win64 configurations and runs every
-# test, the Windows ones under Wine in a throwaway prefix.
+# test, the Windows ones under Wine, each configuration in a throwaway
+# prefix of its own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/install-packages.sh
@@ -11,43 +12,73 @@ qorvel_pick_wine
 werror=ON
 [ "${CI:-}" = true ] || werror=${QORVEL_WERROR:-ON}
 
+status=0
 for preset in native win32 win64; do
+  started=$SECONDS
   cmake --preset "$preset" -DQORVEL_WERROR="$werror" >/dev/null
   cmake --build --preset "$preset" -j"$(nproc)"
+  echo "$preset: built in $((SECONDS - started)) s"
 done
 
-qorvel_make_wine_prefix "$PWD/build/wine-prefix"
-# One Wine server for the whole run: each test program then starts in a
-# fraction of a second instead of bringing up a server of its own.
-cmake/wine-run wineserver -p || true  # one may be running already
-# Wine's own background programs start with the first program and stay; they
-# must not hold the output of a test that ctest waits on. They start here,
-# on an X server of the tests' screen size: Wine keeps the screen size that
-# its session began with, and the window tests need the whole screen.
-# The server picks a free display itself, so two test runs on one machine
-# never meet.
-display_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
-warm_up_display=$!
-for _ in $(seq 50); do [ -s "$display_file" ] && break; sleep 0.1; done
-DISPLAY=":$(head -n1 "$display_file")" cmake/wine-run wineboot </dev/null >/dev/null 2>&1
-kill "$warm_up_display"
-rm -f "$display_file"
 small_disk=$PWD/build/small-disk
 cleanup() {
-  cmake/wine-run wineserver -k 2>/dev/null || true
+  if [ -n "${WINEPREFIX:-}" ]; then cmake/wine-run wineserver -k 2>/dev/null || true; fi
   if mountpoint -q "$small_disk"; then umount "$small_disk"; fi
 }
 trap cleanup EXIT
-qorvel_prepare_fault_fixtures "$small_disk" "$PWD/build/read-only-game"
 
-status=0
+# Makes the preset's prefix and starts its Wine session.
+start_wine() {  # preset
+  qorvel_make_wine_prefix "$PWD/build/wine-prefix-$1"
+  # One Wine server for the whole run: each test program then starts in a
+  # fraction of a second instead of bringing up a server of its own.
+  cmake/wine-run wineserver -p || true  # one may be running already
+  # Wine's own background programs start with the first program and stay;
+  # they must not hold the output of a test that ctest waits on. They start
+  # here, on an X server of the tests' screen size: Wine keeps the screen
+  # size that its session began with, and the window tests need the whole
+  # screen. The server picks a free display itself, so two test runs on one
+  # machine never meet.
+  local display_file warm_up_display
+  display_file=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+  warm_up_display=$!
+  for _ in $(seq 50); do [ -s "$display_file" ] && break; sleep 0.1; done
+  DISPLAY=":$(head -n1 "$display_file")" cmake/wine-run wineboot </dev/null >/dev/null 2>&1
+  kill "$warm_up_display"
+  rm -f "$display_file"
+  qorvel_prepare_fault_fixtures "$small_disk" "$PWD/build/read-only-game"
+}
+
+# Runs a Windows preset's tests in a Wine session of their own, which ends
+# with them.
+run_windows_tests() {  # preset
+  local started=$SECONDS
+  start_wine "$1"
+  echo "$1: Wine prefix and session ready in $((SECONDS - started)) s"
+  started=$SECONDS
+  ctest --preset "$1" || status=1
+  echo "$1: tests ran in $((SECONDS - started)) s"
+  cmake/wine-run wineserver -k 2>/dev/null || true
+}
+
+started=$SECONDS
 ctest --preset native || status=1
-if [ "$QORVEL_RUNS_WIN32" = 1 ]; then
-  ctest --preset win32 || status=1
-else
-  echo "win32: built, tests not run: this machine's kernel runs no 32-bit code (ia32 emulation off)"
-fi
-ctest --preset win64 || status=1
+echo "native: tests ran in $((SECONDS - started)) s"
+case $QORVEL_WIN32_ROUTE in
+wine32) run_windows_tests win32 ;;
+qemu-i386)
+  echo "win32: Wine's 32-bit loader runs through qemu-i386: this machine's kernel runs no 32-bit code"
+  QORVEL_I386_BY_QEMU=1 run_windows_tests win32
+  ;;
+*)
+  # The shipped build is the 32-bit one: a run that cannot test it fails.
+  echo "win32: tests cannot run: this machine's kernel runs no 32-bit code, nor could qemu-i386 run it here" >&2
+  status=1
+  ;;
+esac
+run_windows_tests win64
+started=$SECONDS
 bash tools/release/check-reproducible.sh || status=1
+echo "release: built twice and compared in $((SECONDS - started)) s"
 exit "$status"
