@@ -82,6 +82,9 @@ void CopyStep::copy(const std::string& writePath, Durability durability) {
 
   try {
     copyBlocks(files_, messages_, *source.file, sourcePath, *dest.file, destPath, buffer);
+    if (const auto error = dest.file->finishWriting()) {
+      throw EWriteError(files_.fullPathName(destPath), systemText(files_, error));
+    }
     if (durability == Durability::OnDisk) {
       if (const auto error = dest.file->flush()) {
         throw EWriteError(files_.fullPathName(destPath), systemText(files_, error));

@@ -136,6 +136,16 @@ TEST_F(CopyStepTest, AShortWriteRemovesThePartialCopy) {
   EXPECT_EQ(files.openNow, 0);
 }
 
+// A file may store its writes after they answered: their failure surfaces
+// once the copy is finished, and still names the copy.
+TEST_F(CopyStepTest, AWriteFailingWhenTheCopyIsFinishedRemovesThePartialCopy) {
+  addSource(std::string(5000, 'w'));
+  files.failFinishWriting.insert("C:\\b\\dst.dcx");
+  EXPECT_EQ(copyFailure<EWriteError>(), "Cannot write file \"full:C:\\b\\dst.dcx\". System text 112");
+  EXPECT_FALSE(files.files.contains("C:\\b\\dst.dcx"));
+  EXPECT_EQ(files.openNow, 0);
+}
+
 // The byte count is a signed 32-bit number.
 TEST_F(CopyStepTest, ASourceOverTwoGibibytesOverflowsAndLeavesNoPartialCopy) {
   constexpr std::uint64_t largest = 2'147'483'647;
