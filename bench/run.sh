@@ -81,5 +81,5 @@ cmake/wine-run "$(winpath "$work/game/Qorvel.exe")" &
 # "Ok and play" of the centred window: a full restore of 14 files of 4 MiB.
 qorvel=$(peak_of "^Z:$here.build.bench.game.Qorvel\.exe" 'xdotool mousemove $((249 + 240)) $((281 + 404)) click 1')
 cmake/wine-run "$(winpath "$PWD/$build/bench/minimal_window.exe")" &
-minimal=$(peak_of "^Z:$here.$build.bench.minimal_window\.exe" 'xdotool key --window "$(xdotool search --name Minimal | head -1)" alt+F4 2>/dev/null || kill "$pid"')
+minimal=$(peak_of "^Z:$here.${build//\//.}.bench.minimal_window\.exe" 'xdotool key --window "$(xdotool search --name Minimal | head -1)" alt+F4 2>/dev/null || kill "$pid"')
 echo "Qorvel during a run: ${qorvel} KiB; a minimal window program: ${minimal} KiB; Qorvel's own share: $(( qorvel - minimal )) KiB"
