@@ -1,6 +1,9 @@
 // Times a run's 14 copies through the copy step, its message step wired to
 // a real window's queue, against CopyFileW on the same files, and prints
-// both and their ratio for a few file sizes.
+// the medians and their ratio for a few file sizes; then the same ratio for
+// the sizes of the calls that the file layer could make, which is how its
+// chunk size was chosen. Rounds of the two alternate, so that other work
+// on the machine weighs on both alike.
 #include <windows.h>
 
 #include <cstdio>
@@ -10,37 +13,16 @@
 #include "app/win32/file_system.h"
 #include "app/win32/message_pump.h"
 #include "app/win32/utf.h"
+#include "bench/bench_clock.h"
 #include "costumes/copy_step.h"
 
 namespace {
 
-using qorvel::CopyStep;
-using qorvel::MessageStep;
+using qorvel::bench::median;
+using qorvel::bench::now;
 
 constexpr int CopiesPerRun = 14;
-
-// For comparison: a drain of the queue before every block, as a naive
-// message step would do.
-class DrainEveryBlock final : public MessageStep {
- public:
-  explicit DrainEveryBlock(qorvel::win32::MessagePump& pump) : pump_(pump) {}
-  void handleWaitingMessages(When) override { pump_.handleWaitingMessages(When::Always); }
-
- private:
-  qorvel::win32::MessagePump& pump_;
-};
-
-double seconds(LARGE_INTEGER from, LARGE_INTEGER to) {
-  LARGE_INTEGER frequency;
-  QueryPerformanceFrequency(&frequency);
-  return static_cast<double>(to.QuadPart - from.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-LARGE_INTEGER now() {
-  LARGE_INTEGER counter;
-  QueryPerformanceCounter(&counter);
-  return counter;
-}
+constexpr int Rounds = 5;
 
 void writeSource(const std::wstring& path, std::size_t size) {
   std::vector<char> content(size);
@@ -51,22 +33,56 @@ void writeSource(const std::wstring& path, std::size_t size) {
   CloseHandle(file);
 }
 
-double timeRun(CopyStep& copyfile, const std::string& source, const std::string& folder) {
-  const LARGE_INTEGER start = now();
+std::wstring copyName(const std::wstring& folder, int i) {
+  return folder + L"copy" + std::to_wstring(i) + L".dcx";
+}
+
+double timeCopyStep(qorvel::CopyStep& copyfile, const std::wstring& source, const std::wstring& folder) {
+  const double start = now();
   for (int i = 0; i < CopiesPerRun; ++i) {
-    copyfile.SourceFile = source;
-    copyfile.DestFile = folder + "copy" + std::to_string(i) + ".dcx";
+    copyfile.SourceFile = qorvel::win32::toUtf8(source);
+    copyfile.DestFile = qorvel::win32::toUtf8(copyName(folder, i));
     copyfile.RunCopy();
   }
-  return seconds(start, now());
+  return now() - start;
 }
 
 double timeCopyFileW(const std::wstring& source, const std::wstring& folder) {
-  const LARGE_INTEGER start = now();
+  const double start = now();
   for (int i = 0; i < CopiesPerRun; ++i) {
-    CopyFileW(source.c_str(), (folder + L"copy" + std::to_wstring(i) + L".dcx").c_str(), FALSE);
+    CopyFileW(source.c_str(), copyName(folder, i).c_str(), FALSE);
   }
-  return seconds(start, now());
+  return now() - start;
+}
+
+// What the message step costs shows against a copy step without one.
+class NoMessageStep final : public qorvel::MessageStep {
+ public:
+  void handleWaitingMessages(When) override {}
+};
+
+struct Figures {
+  double copyStep, copyFileW, withoutMessages;
+};
+
+Figures sideBySide(qorvel::FileSystem& files, qorvel::MessageStep& messages, const std::wstring& source,
+                   const std::wstring& folder) {
+  qorvel::CopyStep copyfile{files, messages};
+  NoMessageStep none;
+  qorvel::CopyStep quietCopy{files, none};
+  timeCopyStep(copyfile, source, folder);  // warms the cache
+  std::vector<double> step, system, quiet;
+  for (int round = 0; round < Rounds; ++round) {
+    step.push_back(timeCopyStep(copyfile, source, folder));
+    system.push_back(timeCopyFileW(source, folder));
+    quiet.push_back(timeCopyStep(quietCopy, source, folder));
+  }
+  return {median(step), median(system), median(quiet)};
+}
+
+void print(const char* row, const Figures& figures) {
+  std::printf("%-9s %10.3f s %10.3f s %7.2fx %14.3f s\n", row, figures.copyStep, figures.copyFileW,
+              figures.copyStep / figures.copyFileW, figures.withoutMessages);
 }
 
 }  // namespace
@@ -79,32 +95,28 @@ int wmain() {
   GetTempPathW(MAX_PATH + 1, temp);
   const std::wstring folder = std::wstring{temp} + L"qorvel-bench\\";
   CreateDirectoryW(folder.c_str(), nullptr);
-  const std::string folderUtf8 = qorvel::win32::toUtf8(folder);
-
-  qorvel::win32::Win32FileSystem files;
+  const std::wstring source = folder + L"source.dcx";
   qorvel::win32::MessagePump pump;
-  DrainEveryBlock naive{pump};
-  CopyStep copyfile{files, pump};
-  CopyStep naiveCopy{files, naive};
 
-  std::printf("%-8s %12s %12s %8s %16s\n", "size", "copy step", "CopyFileW", "ratio",
-              "drain per block");
-  for (const std::size_t mebibytes : {2u, 4u, 8u}) {
-    const std::wstring source = folder + L"source.dcx";
+  std::printf("build %s, median of %d runs, file layer's chunk %zu KiB\n", qorvel::bench::buildName(),
+              Rounds, qorvel::win32::Win32FileSystem::DefaultChunkSize / 1024);
+  std::printf("%-9s %12s %12s %8s %16s\n", "run", "copy step", "CopyFileW", "ratio", "no message step");
+  qorvel::win32::Win32FileSystem files;
+  for (const std::size_t mebibytes : {2u, 8u, 64u}) {
     writeSource(source, mebibytes << 20);
-    const std::string sourceUtf8 = qorvel::win32::toUtf8(source);
-    timeRun(copyfile, sourceUtf8, folderUtf8);  // warm the cache
-    const double step = timeRun(copyfile, sourceUtf8, folderUtf8);
-    const double system = timeCopyFileW(source, folder);
-    const double drained = timeRun(naiveCopy, sourceUtf8, folderUtf8);
-    std::printf("14x%zuMiB %10.3f s %10.3f s %7.2fx %14.3f s\n", mebibytes, step, system,
-                step / system, drained);
+    print(("14x" + std::to_string(mebibytes) + "MiB").c_str(), sideBySide(files, pump, source, folder));
+  }
+  std::printf("goal: ratio at most 1.3x\n");
+
+  std::printf("the file layer's chunk size, 14x8MiB:\n");
+  writeSource(source, 8u << 20);
+  for (const std::size_t kibibytes : {16u, 32u, 64u, 128u, 256u, 1024u}) {
+    qorvel::win32::Win32FileSystem chunked{kibibytes * 1024};
+    print((std::to_string(kibibytes) + " KiB").c_str(), sideBySide(chunked, pump, source, folder));
   }
 
-  for (int i = 0; i < CopiesPerRun; ++i) {
-    DeleteFileW((folder + L"copy" + std::to_wstring(i) + L".dcx").c_str());
-  }
-  DeleteFileW((folder + L"source.dcx").c_str());
+  for (int i = 0; i < CopiesPerRun; ++i) DeleteFileW(copyName(folder, i).c_str());
+  DeleteFileW(source.c_str());
   RemoveDirectoryW(folder.c_str());
   DestroyWindow(window);
   return 0;

@@ -1,7 +1,6 @@
-// The yardstick for start-up: the least a Win32 program does to show a
-// window of Qorvel's size, centred, and end when it is closed.
-#include <windows.h>
+#include "bench/minimal_window.h"
 
+namespace qorvel::bench {
 namespace {
 
 LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -14,7 +13,7 @@ LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
 
 }  // namespace
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+int runMinimalWindow(HINSTANCE instance) {
   WNDCLASSW windowClass{};
   windowClass.lpfnWndProc = windowProcedure;
   windowClass.hInstance = instance;
@@ -35,3 +34,5 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   }
   return 0;
 }
+
+}  // namespace qorvel::bench

@@ -49,22 +49,34 @@ winpath() { echo "Z:${1//\//\\}"; }
 echo "== The $preset build, under $route"
 echo "== The shipped program"
 exe=$build/app/Qorvel.exe
-echo "Qorvel.exe: $(stat -c %s "$exe") bytes ($(( $(stat -c %s "$exe") / 1024 )) KiB)"
+echo "Qorvel.exe: $(stat -c %s "$exe") bytes ($(( $(stat -c %s "$exe") / 1024 )) KiB; goal: at most 400 KiB)"
 echo "imports: $(objdump -p "$exe" | awk '/DLL Name/ {print $3}' | sort -u | tr '\n' ' ')"
 
-echo "== A run's 14 copies: the copy step against CopyFileW"
+echo "== A run's 14 copies: the copy step against CopyFileW ($preset)"
 cmake/wine-run "$(winpath "$PWD/$build/bench/copy_bench.exe")"
 
-echo "== Start-up to the window shown, backup already made"
+echo "== A click during a run ($preset)"
+cmake/wine-run "$(winpath "$PWD/$build/bench/input_latency_bench.exe")"
+
 for name in $(grep -o '"[A-Za-z0-9_]*\.dcx"' costumes/catalogue.h | tr -d '"'); do
   head -c 4194304 /dev/urandom >"$work/game/actors/$name"
 done
 cp "$exe" "$work/game/Qorvel.exe"
+cp "$build/bench/first_start_reference.exe" "$work/game/"
 chmod -R a+rwX "$work"
-# The first start makes the backup; its window is closed by the bench's
-# first round, which is not one of the measured ones.
+game=$(winpath "$work/game")
+
+echo "== First start, the backup of 14 x 4 MiB made, to the window shown ($preset)"
+echo "against 14 CopyFileW and a minimal window; goal: at most 1.2x"
 cmake/wine-run "$(winpath "$PWD/$build/bench/startup_bench.exe")" \
-  "$(winpath "$work/game/Qorvel.exe")" "$(winpath "$PWD/$build/bench/minimal_window.exe")"
+  "$game\\Qorvel.exe" "$game\\first_start_reference.exe" \
+  "$game\\actors\\back" "$game\\actors\\back1" "$game\\actors\\reference"
+
+echo "== Start-up to the window shown, backup already made ($preset)"
+echo "against a minimal window; goal: at most 1.15x"
+# The first start makes the backup; the median passes over it.
+cmake/wine-run "$(winpath "$PWD/$build/bench/startup_bench.exe")" \
+  "$game\\Qorvel.exe" "$(winpath "$PWD/$build/bench/minimal_window.exe")"
 
 echo "== Peak memory of a run (the Wine process's peak resident set, VmHWM)"
 # Wine names a program's process by the program's path; where qemu-i386 runs

@@ -1,16 +1,22 @@
 // Times programs from their start to their first visible window, each
 // started several times in turn, and prints the medians and their ratio:
-//   startup_bench <program> <yardstick program>
-// Each program is closed with WM_CLOSE once its window shows. The programs
-// need a display (under Wine: an X server).
+//   startup_bench <program> <yardstick program> [<folder>...]
+// The files in each folder given, and the folder, are removed before every
+// start, so that each start is a first one. Each program is closed with
+// WM_CLOSE once its window shows. The programs need a display (under Wine:
+// an X server).
 #include <windows.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "bench/bench_clock.h"
+
 namespace {
+
+using qorvel::bench::median;
+using qorvel::bench::now;
 
 constexpr int Rounds = 15;
 
@@ -28,11 +34,16 @@ BOOL CALLBACK findVisibleWindow(HWND window, LPARAM parameter) {
   return FALSE;
 }
 
-double now() {
-  LARGE_INTEGER counter, frequency;
-  QueryPerformanceCounter(&counter);
-  QueryPerformanceFrequency(&frequency);
-  return static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
+void removeFolder(const std::wstring& folder) {
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
+  if (search != INVALID_HANDLE_VALUE) {
+    do {
+      DeleteFileW((folder + L"\\" + found.cFileName).c_str());
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+  }
+  RemoveDirectoryW(folder.c_str());
 }
 
 // Seconds from CreateProcessW to the first visible window, or -1.
@@ -66,23 +77,24 @@ double timeToWindow(const std::wstring& program) {
   return shown;
 }
 
-double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: startup_bench <program> <yardstick program>\n");
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: startup_bench <program> <yardstick program> [<folder>...]\n");
     return 2;
   }
+  const auto clearFolders = [&] {
+    for (int i = 3; i < argc; ++i) removeFolder(argv[i]);
+  };
   std::vector<double> program, yardstick;
   for (int round = 0; round < Rounds; ++round) {
+    clearFolders();
     program.push_back(timeToWindow(argv[1]));
+    clearFolders();
     yardstick.push_back(timeToWindow(argv[2]));
   }
+  clearFolders();
   if (std::min(median(program), median(yardstick)) < 0) {
     std::fprintf(stderr, "a program showed no window\n");
     return 1;

@@ -82,6 +82,9 @@ void CopyStep::copy(Durability durability) {
   }
   try {
     copyBlocks(files_, messages_, *source.file, sourcePath, *partial.file, destPath, buffer);
+    if (const auto error = partial.file->finishWriting()) {
+      throw EWriteError(files_.fullPathName(destPath), systemText(files_, error));
+    }
     if (durability == Durability::OnDisk) {
       if (const auto error = partial.file->flush()) {
         throw EWriteError(files_.fullPathName(destPath), systemText(files_, error));

@@ -29,8 +29,13 @@ class OpenFile {
   virtual ~OpenFile() = default;
   // count is the number of bytes read; 0 at the end of the file.
   virtual SystemError read(std::span<std::byte> buffer, std::size_t& count) = 0;
-  // count is the number of bytes stored, which may be fewer than asked.
+  // count is the number of bytes stored, which may be fewer than asked. A
+  // file may hold written bytes in memory and store them later.
   virtual SystemError write(std::span<const std::byte> data, std::size_t& count) = 0;
+  // Stores what writes left in memory; answers the first failure of any
+  // write, which may have come after its write had answered. A file closed
+  // without it may lack its last writes.
+  virtual SystemError finishWriting() = 0;
   virtual std::optional<DosDateTime> lastWriteTime() = 0;
   // A failure is not reported: the file keeps the time of its writing.
   virtual void setLastWriteTime(DosDateTime time) = 0;

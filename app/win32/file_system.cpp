@@ -2,8 +2,7 @@
 
 #include <windows.h>
 
-#include <limits>
-
+#include "app/win32/chunked_file.h"
 #include "app/win32/unique_handle.h"
 #include "app/win32/utf.h"
 #include "costumes/errors.h"
@@ -11,72 +10,25 @@
 namespace qorvel::win32 {
 namespace {
 
-class Win32File final : public OpenFile {
- public:
-  explicit Win32File(UniqueHandle handle) : handle_(std::move(handle)) {}
-
-  SystemError read(std::span<std::byte> buffer, std::size_t& count) override {
-    DWORD got = 0;
-    const BOOL ok = ReadFile(handle_.get(), buffer.data(), clampToDword(buffer.size()), &got, nullptr);
-    count = got;
-    return ok ? 0 : GetLastError();
-  }
-
-  SystemError write(std::span<const std::byte> data, std::size_t& count) override {
-    DWORD put = 0;
-    const BOOL ok = WriteFile(handle_.get(), data.data(), clampToDword(data.size()), &put, nullptr);
-    count = put;
-    return ok ? 0 : GetLastError();
-  }
-
-  std::optional<DosDateTime> lastWriteTime() override {
-    FILETIME written{}, local{};
-    WORD date = 0, time = 0;
-    if (!GetFileTime(handle_.get(), nullptr, nullptr, &written) ||
-        !FileTimeToLocalFileTime(&written, &local) || !FileTimeToDosDateTime(&local, &date, &time)) {
-      return std::nullopt;
-    }
-    return DosDateTime{date, time};
-  }
-
-  SystemError flush() override { return FlushFileBuffers(handle_.get()) ? 0 : GetLastError(); }
-
-  void setLastWriteTime(DosDateTime dos) override {
-    FILETIME local{}, written{};
-    if (DosDateTimeToFileTime(dos.date, dos.time, &local) &&
-        LocalFileTimeToFileTime(&local, &written)) {
-      SetFileTime(handle_.get(), nullptr, nullptr, &written);
-    }
-  }
-
- private:
-  static DWORD clampToDword(std::size_t size) {
-    return size > std::numeric_limits<DWORD>::max() ? std::numeric_limits<DWORD>::max()
-                                                    : static_cast<DWORD>(size);
-  }
-
-  UniqueHandle handle_;
-};
-
-Opened openFile(const std::string& path, DWORD access, DWORD disposition) {
+Opened openFile(const std::string& path, DWORD access, DWORD disposition, std::size_t chunkSize) {
   UniqueHandle handle{CreateFileW(toWidePath(path).c_str(), access, 0, nullptr, disposition,
                                   FILE_ATTRIBUTE_NORMAL, nullptr)};
   if (!handle.valid()) return {nullptr, GetLastError()};
-  return {std::make_unique<Win32File>(std::move(handle)), 0};
+  return {std::make_unique<ChunkedFile>(std::move(handle), chunkSize), 0};
 }
 
 }  // namespace
 
 Opened Win32FileSystem::openToCopyFrom(const std::string& path) {
-  return openFile(path, GENERIC_READ, OPEN_EXISTING);
+  return openFile(path, GENERIC_READ, OPEN_EXISTING, chunkSize_);
 }
 
 Opened Win32FileSystem::createToCopyInto(const std::string& path) {
-  return openFile(path, GENERIC_READ | GENERIC_WRITE, CREATE_ALWAYS);
+  return openFile(path, GENERIC_READ | GENERIC_WRITE, CREATE_ALWAYS, chunkSize_);
 }
 
 Opened Win32FileSystem::claimToReplace(const std::string& path) {
-  return openFile(path, GENERIC_WRITE, OPEN_EXISTING);
+  return openFile(path, GENERIC_WRITE, OPEN_EXISTING, chunkSize_);
 }
 
 void Win32FileSystem::removeFile(const std::string& path) {

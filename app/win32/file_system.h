@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+
 #include "costumes/file_system.h"
 
 namespace qorvel::win32 {
@@ -6,6 +8,12 @@ namespace qorvel::win32 {
 // The costume manager's file operations on Windows' wide file calls.
 class Win32FileSystem final : public FileSystem {
  public:
+  // The size of the calls that reach the system when a copy reads or
+  // writes (see ChunkedFile); bench/copy_bench weighs the choices.
+  static constexpr std::size_t DefaultChunkSize = 64 * 1024;
+
+  explicit Win32FileSystem(std::size_t chunkSize = DefaultChunkSize) : chunkSize_(chunkSize) {}
+
   Opened openToCopyFrom(const std::string& path) override;
   Opened createToCopyInto(const std::string& path) override;
   Opened claimToReplace(const std::string& path) override;
@@ -16,6 +24,9 @@ class Win32FileSystem final : public FileSystem {
   SystemError writeMarker(const std::string& path) override;
   std::string fullPathName(const std::string& path) override;
   std::string systemErrorText(SystemError code) override;
+
+ private:
+  std::size_t chunkSize_;
 };
 
 }  // namespace qorvel::win32

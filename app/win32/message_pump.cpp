@@ -4,7 +4,7 @@ namespace qorvel::win32 {
 
 void MessagePump::handleWaitingMessages(When when) {
   const ULONGLONG now = GetTickCount64();
-  if (when == When::Due && now == lastDrain_) return;
+  if (when == When::Due && now - lastDrain_ < DrainInterval) return;
   lastDrain_ = now;
 
   MSG message;

@@ -7,10 +7,13 @@ namespace qorvel::win32 {
 
 // Handles the messages waiting in this thread's queue. Each look at the
 // queue is a round trip to the window server (tens of microseconds under
-// Wine), too slow before every 1 KiB block; so apart from a copy's first
-// step the queue is drained only when the millisecond clock has moved on
-// since the last drain (it moves in steps of 10 to 16 ms on Windows), which
-// keeps the window answering without delay a person could see.
+// Wine, hundreds on a busy machine), too slow before every 1 KiB block; so
+// apart from a copy's first step the queue is drained only once the
+// millisecond clock has moved on by DrainInterval since the last drain.
+// Windows' clock moves in steps of 10 to 16 ms, so there every step of it
+// drains; Wine's moves every millisecond, and a drain each time would cost
+// a short copy a fifth of its time. A click then waits at most about that
+// long, well below what a person notices.
 //
 // A quit message taken from the queue is remembered: the message loop asks
 // for it once the running handler has returned and ends then.
@@ -22,6 +25,8 @@ class MessagePump final : public MessageStep {
   bool takeQuit(int& exitCode);
 
  private:
+  static constexpr ULONGLONG DrainInterval = 10;
+
   ULONGLONG lastDrain_ = 0;
   bool quitTaken_ = false;
   int quitCode_ = 0;

@@ -139,6 +139,18 @@ TEST_F(CopyStepTest, AShortWriteLeavesTheDestinationAsItWas) {
   EXPECT_EQ(files.openNow, 0);
 }
 
+// A file may store its writes after they answered: their failure surfaces
+// once the copy is finished, and still names the copy.
+TEST_F(CopyStepTest, AWriteFailingWhenTheCopyIsFinishedLeavesTheDestinationAsItWas) {
+  addSource(std::string(5000, 'w'));
+  files.files["C:\\b\\dst.dcx"] = FakeFile{"keep"};
+  files.failFinishWriting.insert("C:\\b\\dst.dcx.partial");
+  EXPECT_EQ(copyFailure<EWriteError>(), "Cannot write file \"full:C:\\b\\dst.dcx\". System text 112");
+  EXPECT_EQ(files.files.at("C:\\b\\dst.dcx").content, "keep");
+  EXPECT_FALSE(files.files.contains("C:\\b\\dst.dcx.partial"));
+  EXPECT_EQ(files.openNow, 0);
+}
+
 // The byte count is a signed 32-bit number.
 TEST_F(CopyStepTest, ASourceOverTwoGibibytesOverflowsAndLeavesNoPartialCopy) {
   constexpr std::uint64_t largest = 2'147'483'647;

@@ -55,6 +55,11 @@ class FakeOpenFile final : public OpenFile {
     return 0;
   }
 
+  // Every write is stored at once; only a failure can be held back.
+  SystemError finishWriting() override {
+    return files_.failFinishWriting.contains(path_) ? DiskFull : 0;
+  }
+
   std::optional<DosDateTime> lastWriteTime() override {
     const FakeFile& file = files_.files.at(path_);
     if (!file.hasTime) return std::nullopt;

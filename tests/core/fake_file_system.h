@@ -45,6 +45,7 @@ class FakeFileSystem final : public FileSystem {
   std::map<std::string, std::uint64_t> shortWriteAt;  // a write stops at this offset
   std::map<std::string, SystemError> markerFailure;
   std::set<std::string> failFlush;
+  std::set<std::string> failFinishWriting;  // a write held back fails when stored
 
   // What was done, in order: "exists P", "folder P", "marker P", "open P",
   // "claim P", "create P", "flush P", "replace P", "remove P".

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "app/win32/file_system.h"
+#include "app/win32/utf.h"
 #include "costumes/errors.h"
 #include "tests/core/counting_message_step.h"
 #include "tests/core/failure_of.h"
@@ -129,6 +132,37 @@ TEST_F(CopyStepOnWindows, AWholeCopyAppearsOnlyOnceComplete) {
             "Cannot create file \"" + dest + "\". " + systemText(ERROR_ACCESS_DENIED));
   EXPECT_EQ(readFile(dest), "original");
   EXPECT_FALSE(fileExists(dest + ".partial"));
+}
+
+// Writes reach the disk in large pieces, after the passes that made them
+// have answered: a full disk shows at a later pass or only when the copy is
+// finished, and is still reported against the copy, which is removed.
+// The test command prepares a small disk (a size-limited tmpfs) where it can.
+TEST_F(CopyStepOnWindows, AFullDiskShowingAfterTheWriteNamesTheCopyAndRemovesIt) {
+  const char* smallDisk = std::getenv("QORVEL_SMALL_DISK");
+  if (!smallDisk) GTEST_SKIP() << "no small disk prepared (QORVEL_SMALL_DISK)";
+  std::string root = std::string{"Z:"} + smallDisk;
+  for (char& c : root) c = c == '/' ? '\\' : c;
+  const TempFolder onSmallDisk{root + "\\", "full"};
+  const std::string filler = onSmallDisk.path() + "filler";
+  {
+    const win32::UniqueHandle fill{CreateFileW(win32::toWidePath(filler).c_str(), GENERIC_WRITE, 0,
+                                               nullptr, CREATE_ALWAYS, 0, nullptr)};
+    const std::string piece(4096, 'f');
+    DWORD put = 0;
+    while (WriteFile(fill.get(), piece.data(), 4096, &put, nullptr) && put == 4096) {
+    }
+  }
+  const std::string copy = onSmallDisk.path() + "dest.dcx";
+  for (const std::size_t size : {std::size_t{40} << 10, std::size_t{1} << 20}) {
+    SCOPED_TRACE(size);
+    writeFile(source, std::string(size, 's'));
+    EXPECT_EQ(copyFailure<EWriteError>(source, copy),
+              "Cannot write file \"" + copy + "\". " + systemText(ERROR_DISK_FULL));
+    EXPECT_FALSE(fileExists(copy));
+    EXPECT_FALSE(fileExists(copy + ".partial"));
+  }
+  removeFile(filler);
 }
 
 TEST_F(CopyStepOnWindows, UnicodeAndLongPathsWork) {
