@@ -5,13 +5,13 @@
 
 #include <optional>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "app/gui/application.h"
 #include "app/gui/resource_text.h"
 #include "app/gui/system_text.h"
-#include "app/shell/description.h"
-#include "app/shell/title.h"
-#include "app/shell/window_settings.h"
+#include "app/window_rules/description.h"
+#include "app/window_rules/title.h"
+#include "app/window_rules/window_settings.h"
 #include "app/win32/file_system.h"
 #include "app/win32/game_folder_lock.h"
 #include "app/win32/game_launcher.h"
@@ -45,11 +45,12 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
     CostumeManager manager{files, pump, launcher};
 
     // The window and its controls, created hidden from the description.
-    const FormSettings settings = readFormSettings(parseDescription(gui::resourceText(L"TFORM1")));
-    TForm1 Form1{application, manager, settings};
+    const FormSettings settings =
+        readFormSettings(parseDescription(gui::resourceText(L"MAIN_WINDOW")));
+    MainWindow mainWindow{application, manager, settings};
     // Then the backup; a failure is shown before the window first shows.
-    Form1.form().Create();
-    Form1.form().ShowCentred(showCommand);
+    mainWindow.form().Create();
+    mainWindow.form().ShowCentred(showCommand);
     return application.Run(pump);
   } catch (const std::exception& failure) {
     // Only a window that could not be built ends up here.

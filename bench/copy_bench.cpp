@@ -37,12 +37,10 @@ std::wstring copyName(const std::wstring& folder, int i) {
   return folder + L"copy" + std::to_wstring(i) + L".dcx";
 }
 
-double timeCopyStep(qorvel::CopyStep& copyfile, const std::wstring& source, const std::wstring& folder) {
+double timeCopyStep(qorvel::CopyStep& copyStep, const std::wstring& source, const std::wstring& folder) {
   const double start = now();
   for (int i = 0; i < CopiesPerRun; ++i) {
-    copyfile.SourceFile = qorvel::win32::toUtf8(source);
-    copyfile.DestFile = qorvel::win32::toUtf8(copyName(folder, i));
-    copyfile.RunCopy();
+    copyStep.copy(qorvel::win32::toUtf8(source), qorvel::win32::toUtf8(copyName(folder, i)));
   }
   return now() - start;
 }
@@ -67,13 +65,13 @@ struct Figures {
 
 Figures sideBySide(qorvel::FileSystem& files, qorvel::MessageStep& messages, const std::wstring& source,
                    const std::wstring& folder) {
-  qorvel::CopyStep copyfile{files, messages};
+  qorvel::CopyStep copyStep{files, messages};
   NoMessageStep none;
   qorvel::CopyStep quietCopy{files, none};
-  timeCopyStep(copyfile, source, folder);  // warms the cache
+  timeCopyStep(copyStep, source, folder);  // warms the cache
   std::vector<double> step, system, quiet;
   for (int round = 0; round < Rounds; ++round) {
-    step.push_back(timeCopyStep(copyfile, source, folder));
+    step.push_back(timeCopyStep(copyStep, source, folder));
     system.push_back(timeCopyFileW(source, folder));
     quiet.push_back(timeCopyStep(quietCopy, source, folder));
   }

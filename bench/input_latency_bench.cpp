@@ -96,13 +96,11 @@ int wmain() {
   waits.reserve(MaxClicks);
   qorvel::win32::Win32FileSystem files;
   qorvel::win32::MessagePump pump;
-  qorvel::CopyStep copyfile{files, pump};
+  qorvel::CopyStep copyStep{files, pump};
   HANDLE clicker = CreateThread(nullptr, 0, clickDuringTheRun, window, 0, nullptr);
   const double start = now();
   for (int i = 0; i < CopiesPerRun; ++i) {
-    copyfile.SourceFile = qorvel::win32::toUtf8(source);
-    copyfile.DestFile = qorvel::win32::toUtf8(copyName(folder, i));
-    copyfile.RunCopy();
+    copyStep.copy(qorvel::win32::toUtf8(source), qorvel::win32::toUtf8(copyName(folder, i)));
   }
   const double run = now() - start;
   copying = false;

@@ -4,7 +4,7 @@
 
 namespace qorvel {
 
-void backUpHero(FileSystem& files, CopyStep& copyfile, const std::string& actorsPath,
+void backUpHero(FileSystem& files, CopyStep& copyStep, const std::string& actorsPath,
                 const HeroFiles& hero) {
   const std::string folder = actorsPath + std::string{hero.backupFolder};
   const std::string marker = folder + std::string{MarkerFileName};
@@ -27,9 +27,7 @@ void backUpHero(FileSystem& files, CopyStep& copyfile, const std::string& actors
     // show the same box every time.
     if (files.fileExists(backupCopy)) continue;
     if (!firstBackup && !files.fileExists(costume)) continue;
-    copyfile.SourceFile = costume;
-    copyfile.DestFile = backupCopy;
-    copyfile.RunCopyWhole();
+    copyStep.copyToKeep(costume, backupCopy);
   }
 }
 

@@ -12,7 +12,7 @@ namespace qorvel {
 // original whose backup copy is missing is copied, and a backup copy that
 // exists is never touched again. Each copy appears under its name only
 // once it is whole and on disk.
-void backUpHero(FileSystem& files, CopyStep& copyfile, const std::string& actorsPath,
+void backUpHero(FileSystem& files, CopyStep& copyStep, const std::string& actorsPath,
                 const HeroFiles& hero);
 
 }  // namespace qorvel

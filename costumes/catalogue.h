@@ -48,7 +48,7 @@ enum class Hero { Ghost, Niobe };
 
 // Everything that differs between the two heroes.
 struct HeroFiles {
-  std::string_view backupFolder;  // below ActorsPath, with its trailing backslash
+  std::string_view backupFolder;  // below the actors folder, with its trailing backslash
   const std::string_view* costumes;  // entries 1 to costumeCount
   int costumeCount;
 

@@ -50,17 +50,18 @@ void copyBlocks(FileSystem& files, MessageStep& messages, OpenFile& source,
 
 }  // namespace
 
-void CopyStep::RunCopy() { copy(Durability::AsWritten); }
+void CopyStep::copy(const std::string& source, const std::string& dest) {
+  replace(source, dest, Durability::AsWritten);
+}
 
-void CopyStep::RunCopyWhole() { copy(Durability::OnDisk); }
+void CopyStep::copyToKeep(const std::string& source, const std::string& dest) {
+  replace(source, dest, Durability::OnDisk);
+}
 
-void CopyStep::copy(Durability durability) {
-  // The paths are taken once: a handler that runs during the copy may set
-  // them again without disturbing it.
-  const std::string sourcePath = SourceFile;
-  const std::string destPath = DestFile;
+void CopyStep::replace(const std::string& sourcePath, const std::string& destPath,
+                       Durability durability) {
   const std::string partialPath = destPath + std::string{PartialSuffix};
-  std::vector<std::byte> buffer(static_cast<std::size_t>(BufferSize));
+  std::vector<std::byte> buffer(BlockSize);
 
   Opened source = files_.openToCopyFrom(sourcePath);
   if (source.error) {
@@ -96,7 +97,7 @@ void CopyStep::copy(Durability durability) {
     throw;
   }
   // Stamped last: a write after it would give the file the time of writing.
-  if (CopyDateTime && time) partial.file->setLastWriteTime(*time);
+  if (keepsSourceTime && time) partial.file->setLastWriteTime(*time);
   partial.file.reset();
   claim.file.reset();  // a file held open cannot be replaced, even by us
 

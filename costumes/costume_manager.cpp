@@ -6,13 +6,13 @@
 namespace qorvel {
 
 CostumeManager::CostumeManager(FileSystem& files, MessageStep& messages, GameLauncher& launcher)
-    : copyfile(files, messages), files_(files), launcher_(launcher) {}
+    : copyStep_(files, messages), files_(files), launcher_(launcher) {}
 
-void CostumeManager::FormCreate(std::string_view executablePath) {
+void CostumeManager::backUpOriginals(std::string_view executablePath) {
   playGame_ = false;
   actorsPath_ = actorsPathOf(executablePath);
-  backUpHero(files_, copyfile, actorsPath_, GhostFiles);
-  backUpHero(files_, copyfile, actorsPath_, NiobeFiles);
+  backUpHero(files_, copyStep_, actorsPath_, GhostFiles);
+  backUpHero(files_, copyStep_, actorsPath_, NiobeFiles);
 }
 
 // The copy step lets window messages through, so a click or a close request
@@ -21,7 +21,7 @@ void CostumeManager::FormCreate(std::string_view executablePath) {
 // a run that completes closes anyway, and one that fails closes after its
 // copies stopped. So the game never starts while copies are being made, and
 // the window closes, and the game starts, at most once.
-void CostumeManager::VrShadowButton1Click(CostumeWindow& window) {
+void CostumeManager::okAndPlay(CostumeWindow& window) {
   if (runInProgress_) return;
   runInProgress_ = true;
   try {
@@ -34,14 +34,14 @@ void CostumeManager::VrShadowButton1Click(CostumeWindow& window) {
     // The close waits until the player has read which file failed: ending
     // the application first would take the error box down with it.
     window.showError(failure);
-    Close(window);
+    close(window);
     return;
   }
   runInProgress_ = false;
-  Close(window);
+  close(window);
 }
 
-void CostumeManager::Close(CostumeWindow& window) {
+void CostumeManager::close(CostumeWindow& window) {
   if (runInProgress_) {
     closeAfterRun_ = true;
     return;
@@ -50,14 +50,14 @@ void CostumeManager::Close(CostumeWindow& window) {
   closed_ = true;
   // A game that cannot be started is told before the application ends.
   try {
-    FormClose();
+    startGameIfChosen();
   } catch (const std::exception& failure) {
     window.showError(failure);
   }
   window.endApplication();
 }
 
-void CostumeManager::FormClose() {
+void CostumeManager::startGameIfChosen() {
   if (playGame_) launcher_.startGame();
 }
 
@@ -69,9 +69,9 @@ void CostumeManager::dressHero(Hero hero, int itemIndex) {
     const std::string costume = actorsPath_ + std::string{heroFiles.costume(i)};
     if (swap) {
       keepOriginal(backupFolder, heroFiles.costume(i));
-      copy(actorsPath_ + std::string{ModelFiles[static_cast<std::size_t>(itemIndex)]}, costume);
+      copyStep_.copy(actorsPath_ + std::string{ModelFiles[static_cast<std::size_t>(itemIndex)]}, costume);
     } else {
-      copy(backupFolder + std::string{heroFiles.costume(i)}, costume);
+      copyStep_.copy(backupFolder + std::string{heroFiles.costume(i)}, costume);
       playGame_ = true;
     }
   }
@@ -85,15 +85,8 @@ void CostumeManager::keepOriginal(const std::string& backupFolder, std::string_v
   const std::string backup = backupFolder + std::string{costume};
   const std::string original = actorsPath_ + std::string{costume};
   if (files_.fileExists(backup) || !files_.fileExists(original)) return;
-  copyfile.SourceFile = original;
-  copyfile.DestFile = backup;
-  copyfile.RunCopyWhole();
+  copyStep_.copyToKeep(original, backup);
 }
 
-void CostumeManager::copy(const std::string& source, const std::string& dest) {
-  copyfile.SourceFile = source;
-  copyfile.DestFile = dest;
-  copyfile.RunCopy();
-}
 
 }  // namespace qorvel

@@ -30,26 +30,27 @@ class CostumeManager {
  public:
   CostumeManager(FileSystem& files, MessageStep& messages, GameLauncher& launcher);
 
-  // While the window is created: backs up the heroes' original costumes.
-  void FormCreate(std::string_view executablePath);
-  // "Ok and play": dresses both heroes as their lists say, then closes.
-  void VrShadowButton1Click(CostumeWindow& window);
+  // The start-up backup, while the window is created: keeps the heroes'
+  // original costumes in their backup folders.
+  void backUpOriginals(std::string_view executablePath);
+  // "Ok and play", one run: dresses both heroes as their lists say, then
+  // closes the window.
+  void okAndPlay(CostumeWindow& window);
   // Every way of closing the window comes here ("Exit", the end of a run,
-  // the system's close command).
-  void Close(CostumeWindow& window);
+  // the system's close command); starts the game when a run chose it.
+  void close(CostumeWindow& window);
 
-  const std::string& ActorsPath() const { return actorsPath_; }
-  bool PlayGame() const { return playGame_; }
-  bool runInProgress() const { return runInProgress_; }
-
-  CopyStep copyfile;
+  const std::string& actorsPath() const { return actorsPath_; }
+  // Set once a run has applied Ghost's choice: every close then starts the
+  // game.
+  bool playGame() const { return playGame_; }
 
  private:
-  void FormClose();
+  void startGameIfChosen();
   void dressHero(Hero hero, int itemIndex);
   void keepOriginal(const std::string& backupFolder, std::string_view costume);
-  void copy(const std::string& source, const std::string& dest);
 
+  CopyStep copyStep_;
   FileSystem& files_;
   GameLauncher& launcher_;
   std::string actorsPath_;

@@ -93,7 +93,7 @@ run_on_virtual_screen() {
   local screenshot=$demo/qorvel.png
   start_virtual_screen
   (cd "$game" && "$wine_run" "$game/Qorvel.exe") &
-  if ! timeout 60 xdotool search --sync --onlyvisible --limit 1 --name '^Form1$' >/dev/null; then
+  if ! timeout 60 xdotool search --sync --onlyvisible --limit 1 --name '^Qorvel$' >/dev/null; then
     import -window root "$screenshot"
     echo "Qorvel's window did not show within 60 s; the screen is in $screenshot" >&2
     return 1

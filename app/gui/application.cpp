@@ -2,7 +2,7 @@
 
 #include <commctrl.h>
 
-#include "app/shell/error_text.h"
+#include "app/window_rules/error_text.h"
 #include "app/win32/utf.h"
 
 namespace qorvel::gui {

@@ -4,7 +4,7 @@
 
 #include "app/gui/look.h"
 #include "app/gui/system_failure.h"
-#include "app/shell/auto_complete.h"
+#include "app/window_rules/auto_complete.h"
 #include "app/win32/utf.h"
 
 namespace qorvel::gui {

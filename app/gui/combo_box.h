@@ -10,7 +10,7 @@
 
 #include "app/gui/application.h"
 #include "app/gui/gdi.h"
-#include "app/shell/window_settings.h"
+#include "app/window_rules/window_settings.h"
 
 namespace qorvel::gui {
 

@@ -16,7 +16,7 @@
 #include "app/gui/gdi.h"
 #include "app/gui/unique_window.h"
 #include "app/gui/windowless_control.h"
-#include "app/shell/window_settings.h"
+#include "app/window_rules/window_settings.h"
 
 namespace qorvel::gui {
 

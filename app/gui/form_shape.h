@@ -3,7 +3,7 @@
 
 #include "app/gui/gdi.h"
 #include "app/gui/windowless_control.h"
-#include "app/shell/window_settings.h"
+#include "app/window_rules/window_settings.h"
 #include "app/skin/region.h"
 #include "app/skin/rgb_picture.h"
 

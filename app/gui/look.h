@@ -4,7 +4,7 @@
 #include <windows.h>
 
 #include "app/gui/gdi.h"
-#include "app/shell/window_settings.h"
+#include "app/window_rules/window_settings.h"
 
 namespace qorvel::gui {
 

@@ -4,8 +4,8 @@
 
 #include "app/gui/gdi.h"
 #include "app/gui/windowless_control.h"
-#include "app/shell/shadow_button.h"
-#include "app/shell/window_settings.h"
+#include "app/window_rules/shadow_button.h"
+#include "app/window_rules/window_settings.h"
 
 namespace qorvel::gui {
 

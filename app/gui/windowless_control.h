@@ -1,7 +1,7 @@
 #pragma once
 #include <windows.h>
 
-#include "app/shell/geometry.h"
+#include "app/window_rules/geometry.h"
 
 namespace qorvel::gui {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/auto_complete.h"
+#include "app/window_rules/auto_complete.h"
 
 namespace qorvel {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/shell/description.h"
-#include "app/shell/window_settings.h"
+#include "app/window_rules/description.h"
+#include "app/window_rules/window_settings.h"
 #include "costumes/errors.h"
 
 namespace qorvel {
@@ -12,25 +12,25 @@ namespace {
 TEST(Description, ReadsObjectsSettingsAndEveryKindOfValue) {
   const DescribedObject form = parseDescription(
       "// a comment\n"
-      "object Form1: TForm1\n"
+      "object MainWindow: TMainWindow\n"
       "  ClientWidth = 782  // after a setting\n"
       "  Font.Height = -11\n"
       "  Color = clBtnFace\n"
       "  Caption = 'Arvenol''s window'\n"
       "  Font.Style = [fsBold, fsItalic]\n"
       "  Empty = []\n"
-      "  object player: TComboBox\n"
+      "  object GhostList: TComboBox\n"
       "    Items.Strings = (\n"
       "      'Ghost'\n"
       "      'Agent Smith')\n"
       "    Text = ''\n"
       "  end\n"
-      "  object Label1: TLabel\r\n"
+      "  object GhostLabel: TLabel\r\n"
       "  end\n"
       "end\n");
 
-  EXPECT_EQ(form.name, "Form1");
-  EXPECT_EQ(form.className, "TForm1");
+  EXPECT_EQ(form.name, "MainWindow");
+  EXPECT_EQ(form.className, "TMainWindow");
   ASSERT_EQ(form.settings.size(), 6u);
   EXPECT_EQ(form.settings[0].key, "ClientWidth");
   EXPECT_EQ(std::get<std::int32_t>(form.settings[0].value), 782);
@@ -44,16 +44,16 @@ TEST(Description, ReadsObjectsSettingsAndEveryKindOfValue) {
   EXPECT_EQ(form.settings[5].line, 8);
 
   ASSERT_EQ(form.children.size(), 2u);
-  const DescribedObject& player = form.children[0];
-  EXPECT_EQ(player.name, "player");
-  EXPECT_EQ(player.className, "TComboBox");
-  ASSERT_EQ(player.settings.size(), 2u);
-  EXPECT_EQ(player.settings[0].key, "Items.Strings");
-  EXPECT_EQ(std::get<TextList>(player.settings[0].value).texts,
+  const DescribedObject& ghostList = form.children[0];
+  EXPECT_EQ(ghostList.name, "GhostList");
+  EXPECT_EQ(ghostList.className, "TComboBox");
+  ASSERT_EQ(ghostList.settings.size(), 2u);
+  EXPECT_EQ(ghostList.settings[0].key, "Items.Strings");
+  EXPECT_EQ(std::get<TextList>(ghostList.settings[0].value).texts,
             (std::vector<std::string>{"Ghost", "Agent Smith"}));
-  EXPECT_EQ(std::get<std::string>(player.settings[1].value), "");
-  EXPECT_EQ(player.settings[1].line, 13);
-  EXPECT_EQ(form.children[1].name, "Label1");
+  EXPECT_EQ(std::get<std::string>(ghostList.settings[1].value), "");
+  EXPECT_EQ(ghostList.settings[1].line, 13);
+  EXPECT_EQ(form.children[1].name, "GhostLabel");
   EXPECT_TRUE(form.children[1].settings.empty());
 }
 
@@ -73,15 +73,15 @@ TEST(Description, NamesTheLineOfItsFirstFault) {
   };
   for (const Case& c : {
            Case{"", "Window description, line 1: \"object\" expected"},
-           Case{"object Form1 TForm1\nend", "Window description, line 1: \":\" expected"},
-           Case{"object Form1: TForm1\n  Left = 1\n", "Window description, line 3: a setting, an object or \"end\" expected"},
-           Case{"object Form1: TForm1\n  Caption = 'Form1\nend", "Window description, line 2: a text without its closing quote"},
-           Case{"object Form1: TForm1\n  Caption =\n  'Form1'\nend", "Window description, line 2: a value expected"},
-           Case{"object Form1: TForm1\n  Caption = #1\nend", "Window description, line 2: a value expected"},
-           Case{"object Form1: TForm1\n  ClientWidth = 99999999999\nend", "Window description, line 2: a whole number expected"},
-           Case{"object Form1: TForm1\n  ClientWidth = -\nend", "Window description, line 2: a whole number expected"},
-           Case{"object Form1: TForm1\n  Font.Style = [fsBold fsItalic]\nend", "Window description, line 2: \",\" expected"},
-           Case{"object Form1: TForm1\nend\nend", "Window description, line 3: text after the last \"end\""},
+           Case{"object MainWindow TMainWindow\nend", "Window description, line 1: \":\" expected"},
+           Case{"object MainWindow: TMainWindow\n  Left = 1\n", "Window description, line 3: a setting, an object or \"end\" expected"},
+           Case{"object MainWindow: TMainWindow\n  Caption = 'MainWindow\nend", "Window description, line 2: a text without its closing quote"},
+           Case{"object MainWindow: TMainWindow\n  Caption =\n  'MainWindow'\nend", "Window description, line 2: a value expected"},
+           Case{"object MainWindow: TMainWindow\n  Caption = #1\nend", "Window description, line 2: a value expected"},
+           Case{"object MainWindow: TMainWindow\n  ClientWidth = 99999999999\nend", "Window description, line 2: a whole number expected"},
+           Case{"object MainWindow: TMainWindow\n  ClientWidth = -\nend", "Window description, line 2: a whole number expected"},
+           Case{"object MainWindow: TMainWindow\n  Font.Style = [fsBold fsItalic]\nend", "Window description, line 2: \",\" expected"},
+           Case{"object MainWindow: TMainWindow\nend\nend", "Window description, line 3: text after the last \"end\""},
        }) {
     EXPECT_EQ(failureOf(c.text), c.message) << c.text;
   }
@@ -93,22 +93,22 @@ TEST(WindowSettings, RefuseWhatTheWindowDoesNotKnow) {
     const char* message;
   };
   for (const Case& c : {
-           Case{"object F: TForm1\n  object B: TButton\n  end\nend", "Window description: B: unknown class TButton"},
-           Case{"object F: TForm1\n  Colour = clLime\nend", "Window description, line 2: Colour: not a setting of the window"},
-           Case{"object F: TForm1\n  object L: TLabel\n    Text = 'x'\n  end\nend", "Window description, line 3: Text: not a setting of a label"},
-           Case{"object F: TForm1\n  object P: TComboBox\n    OnClick = PClick\n  end\nend", "Window description, line 3: OnClick: not a setting of a list"},
-           Case{"object F: TForm1\n  object B: TVrShadowButton\n    Text = 'x'\n  end\nend", "Window description, line 3: Text: not a setting of a shadow button"},
-           Case{"object F: TForm1\n  ClientWidth = '782'\nend", "Window description, line 2: ClientWidth: a whole number expected"},
-           Case{"object F: TForm1\n  Caption = Form1\nend", "Window description, line 2: Caption: a text expected"},
-           Case{"object F: TForm1\n  OnCreate = 'FormCreate'\nend", "Window description, line 2: OnCreate: a name expected"},
-           Case{"object F: TForm1\n  Color = clOlive\nend", "Window description, line 2: Color: unknown colour clOlive"},
-           Case{"object F: TForm1\n  Font.Style = [fsBold, fsItalic]\nend", "Window description, line 2: Font.Style: unknown style fsItalic"},
-           Case{"object F: TForm1\n  object P: TComboBox\n    Items.Strings = 'Ghost'\n  end\nend", "Window description, line 3: Items.Strings: a list of texts expected"},
-           Case{"object F: TForm1\n  object S: TVrFormShape\n    Mask = 'SKIN'\n  end\nend", "Window description, line 3: Mask: not a setting of a form shape"},
-           Case{"object F: TForm1\n  object S: TVrFormShape\n    MaskColor = 'clWhite'\n  end\nend", "Window description, line 3: MaskColor: a name expected"},
+           Case{"object F: TMainWindow\n  object B: TButton\n  end\nend", "Window description: B: unknown class TButton"},
+           Case{"object F: TMainWindow\n  Colour = clLime\nend", "Window description, line 2: Colour: not a setting of the window"},
+           Case{"object F: TMainWindow\n  object L: TLabel\n    Text = 'x'\n  end\nend", "Window description, line 3: Text: not a setting of a label"},
+           Case{"object F: TMainWindow\n  object P: TComboBox\n    OnClick = PClick\n  end\nend", "Window description, line 3: OnClick: not a setting of a list"},
+           Case{"object F: TMainWindow\n  object B: TShadowButton\n    Text = 'x'\n  end\nend", "Window description, line 3: Text: not a setting of a shadow button"},
+           Case{"object F: TMainWindow\n  ClientWidth = '782'\nend", "Window description, line 2: ClientWidth: a whole number expected"},
+           Case{"object F: TMainWindow\n  object L: TLabel\n    Caption = Ghost\n  end\nend", "Window description, line 3: Caption: a text expected"},
+           Case{"object F: TMainWindow\n  OnCreate = 'BackUpOriginals'\nend", "Window description, line 2: OnCreate: a name expected"},
+           Case{"object F: TMainWindow\n  Color = clOlive\nend", "Window description, line 2: Color: unknown colour clOlive"},
+           Case{"object F: TMainWindow\n  Font.Style = [fsBold, fsItalic]\nend", "Window description, line 2: Font.Style: unknown style fsItalic"},
+           Case{"object F: TMainWindow\n  object P: TComboBox\n    Items.Strings = 'Ghost'\n  end\nend", "Window description, line 3: Items.Strings: a list of texts expected"},
+           Case{"object F: TMainWindow\n  object S: TFormShape\n    Mask = 'SKIN'\n  end\nend", "Window description, line 3: Mask: not a setting of a form shape"},
+           Case{"object F: TMainWindow\n  object S: TFormShape\n    MaskColor = 'clWhite'\n  end\nend", "Window description, line 3: MaskColor: a name expected"},
            // Only the window owns controls, and the form shape says so in its own words.
-           Case{"object F: TForm1\n  object L: TLabel\n    object S: TVrFormShape\n    end\n  end\nend", "VrFormShape requires a FORM as parent!"},
-           Case{"object F: TForm1\n  object B: TVrShadowButton\n    object L: TLabel\n    end\n  end\nend", "Window description: L: B owns no controls"},
+           Case{"object F: TMainWindow\n  object L: TLabel\n    object S: TFormShape\n    end\n  end\nend", "VrFormShape requires a FORM as parent!"},
+           Case{"object F: TMainWindow\n  object B: TShadowButton\n    object L: TLabel\n    end\n  end\nend", "Window description: L: B owns no controls"},
        }) {
     EXPECT_EQ(failureOf(c.text), c.message) << c.text;
   }
@@ -116,10 +116,10 @@ TEST(WindowSettings, RefuseWhatTheWindowDoesNotKnow) {
 
 TEST(WindowSettings, FormShapeKeepsItsOwnMaskColourAndNoDataUnlessSet) {
   const FormSettings form = readFormSettings(parseDescription(
-      "object F: TForm1\n"
-      "  object Bare: TVrFormShape\n"
+      "object F: TMainWindow\n"
+      "  object Bare: TFormShape\n"
       "  end\n"
-      "  object Skin: TVrFormShape\n"
+      "  object Skin: TFormShape\n"
       "    Left = 1\n"
       "    Top = 2\n"
       "    Width = 30\n"
@@ -144,7 +144,7 @@ TEST(WindowSettings, FormShapeKeepsItsOwnMaskColourAndNoDataUnlessSet) {
 
 TEST(WindowSettings, ControlsTakeTheWindowsFontButForWhatTheySetThemselves) {
   const FormSettings form = readFormSettings(parseDescription(
-      "object F: TForm1\n"
+      "object F: TMainWindow\n"
       "  object P: TComboBox\n"
       "  end\n"
       "  object L: TLabel\n"

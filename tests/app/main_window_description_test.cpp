@@ -6,14 +6,14 @@
 #include <sstream>
 #include <string>
 
-#include "app/shell/description.h"
-#include "app/shell/window_settings.h"
+#include "app/window_rules/description.h"
+#include "app/window_rules/window_settings.h"
 
 namespace qorvel {
 namespace {
 
 FormSettings mainWindow() {
-  std::ifstream file{QORVEL_RESOURCES_DIR "/form1.txt", std::ios::binary};
+  std::ifstream file{QORVEL_RESOURCES_DIR "/main_window.txt", std::ios::binary};
   std::ostringstream text;
   text << file.rdbuf();
   EXPECT_FALSE(text.str().empty());
@@ -26,15 +26,14 @@ const FontSettings ButtonFont{"MS Sans Serif", -11, clBlue, true};
 
 TEST(MainWindowDescription, Window) {
   const FormSettings form = mainWindow();
-  EXPECT_EQ(form.name, "Form1");
-  EXPECT_EQ(form.className, "TForm1");
-  EXPECT_EQ(form.caption, "Form1");
+  EXPECT_EQ(form.name, "MainWindow");
+  EXPECT_EQ(form.className, "TMainWindow");
   EXPECT_EQ(form.clientWidth, 782);
   EXPECT_EQ(form.clientHeight, 461);
   EXPECT_EQ(form.colour, clBtnFace);
   EXPECT_EQ(form.font, WindowFont);
-  EXPECT_EQ(form.onCreate, "FormCreate");
-  EXPECT_EQ(form.onClose, "FormClose");
+  EXPECT_EQ(form.onCreate, "BackUpOriginals");
+  EXPECT_EQ(form.onClose, "WindowClosing");
   EXPECT_EQ(form.controls.size(), 8u);
 }
 
@@ -44,7 +43,7 @@ TEST(MainWindowDescription, FormShapeComesFirst) {
   ASSERT_FALSE(form.controls.empty());
   const auto* shape = std::get_if<FormShapeSettings>(&form.controls.front());
   ASSERT_NE(shape, nullptr);
-  EXPECT_EQ(shape->name, "VrFormShape1");
+  EXPECT_EQ(shape->name, "Skin");
   EXPECT_EQ(shape->placement, (Placement{0, 0, 782, 461}));
   EXPECT_EQ(shape->maskResource, "SKIN_BMP");
   EXPECT_EQ(shape->maskColour, clWhite);
@@ -61,9 +60,9 @@ TEST(MainWindowDescription, ShadowButtons) {
   };
   const FormSettings form = mainWindow();
   for (const Expected& e : {
-           Expected{1, "VrShadowButton1", {192, 392, 105, 25}, "Ok and play", "VrShadowButton1Click"},
-           Expected{2, "VrShadowButton2", {304, 392, 105, 25}, "Help...", "VrShadowButton2Click"},
-           Expected{3, "VrShadowButton3", {416, 392, 105, 25}, "Exit", "VrShadowButton3Click"},
+           Expected{1, "OkAndPlayButton", {192, 392, 105, 25}, "Ok and play", "OkAndPlayClick"},
+           Expected{2, "HelpButton", {304, 392, 105, 25}, "Help...", "HelpClick"},
+           Expected{3, "ExitButton", {416, 392, 105, 25}, "Exit", "ExitClick"},
        }) {
     SCOPED_TRACE(e.name);
     ASSERT_LT(e.order, form.controls.size());
@@ -89,8 +88,8 @@ TEST(MainWindowDescription, Labels) {
   };
   const FormSettings form = mainWindow();
   for (const Expected& e : {
-           Expected{4, "Label1", {232, 291, 66, 16}, "Ghost as:"},
-           Expected{5, "Label2", {234, 337, 63, 16}, "Niobi as:"},
+           Expected{4, "GhostLabel", {232, 291, 66, 16}, "Ghost as:"},
+           Expected{5, "NiobeLabel", {234, 337, 63, 16}, "Niobi as:"},
        }) {
     SCOPED_TRACE(e.name);
     ASSERT_LT(e.order, form.controls.size());
@@ -112,8 +111,8 @@ TEST(MainWindowDescription, ListsInTabOrder) {
   };
   const FormSettings form = mainWindow();
   for (const Expected& e : {
-           Expected{6, "player", {304, 288, 193, 21}, "Ghost"},
-           Expected{7, "Player1", {304, 336, 193, 21}, "Niobi"},
+           Expected{6, "GhostList", {304, 288, 193, 21}, "Ghost"},
+           Expected{7, "NiobeList", {304, 336, 193, 21}, "Niobi"},
        }) {
     SCOPED_TRACE(e.name);
     ASSERT_LT(e.order, form.controls.size());

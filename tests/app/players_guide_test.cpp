@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/error_text.h"
+#include "app/window_rules/error_text.h"
 #include "costumes/errors.h"
 
 namespace qorvel {

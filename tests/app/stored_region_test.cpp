@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/form_shape.h"
+#include "app/window_rules/form_shape.h"
 #include "app/skin/region.h"
 #include "costumes/errors.h"
 

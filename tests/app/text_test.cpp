@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/error_text.h"
-#include "app/shell/help_text.h"
-#include "app/shell/title.h"
+#include "app/window_rules/error_text.h"
+#include "app/window_rules/help_text.h"
+#include "app/window_rules/title.h"
 
 namespace qorvel {
 namespace {

@@ -27,7 +27,7 @@ class BackupTest : public ::testing::Test {
     }
   }
 
-  void formCreate() { manager.FormCreate(Game + "Qorvel.exe"); }
+  void backUpOriginals() { manager.backUpOriginals(Game + "Qorvel.exe"); }
 
   FakeFileSystem files;
   CountingMessageStep messages;
@@ -36,10 +36,10 @@ class BackupTest : public ::testing::Test {
 };
 
 TEST_F(BackupTest, FirstStartBacksUpGhostThenNiobeInTableOrder) {
-  formCreate();
+  backUpOriginals();
 
-  EXPECT_EQ(manager.ActorsPath(), Actors);
-  EXPECT_FALSE(manager.PlayGame());
+  EXPECT_EQ(manager.actorsPath(), Actors);
+  EXPECT_FALSE(manager.playGame());
   std::vector<std::string> expected = {
       "exists " + Actors + "back\\back.txt", "folder " + Actors + "back",
       "marker " + Actors + "back\\back.txt"};
@@ -89,7 +89,7 @@ TEST_F(BackupTest, AHeroWhoseBackupIsWholeIsLeftAlone) {
       files.files[Actors + c.whole + "\\" + std::string{hero.costume(i)}] = FakeFile{"kept"};
     }
 
-    formCreate();
+    backUpOriginals();
 
     EXPECT_EQ(files.callsOf("marker"),
               std::vector<std::string>{Actors + c.backedUp + "\\back.txt"});
@@ -131,7 +131,7 @@ TEST_F(BackupTest, AStartKeepsEveryBackupCopyAndCompletesTheMissingOnes) {
       }
     }
 
-    formCreate();
+    backUpOriginals();
 
     for (const auto& hero : {GhostFiles, NiobeFiles}) {
       const std::string folder = Actors + std::string{hero.backupFolder};
@@ -156,7 +156,7 @@ TEST_F(BackupTest, AFailedMarkerWriteRaisesTheInOutErrorAndStopsTheBackup) {
     files.calls.clear();
     files.markerFailure[Actors + "back\\back.txt"] = c.code;
     try {
-      formCreate();
+      backUpOriginals();
       ADD_FAILURE() << "no error raised";
     } catch (const EInOutError& error) {
       EXPECT_EQ(error.code(), c.code);
@@ -169,14 +169,14 @@ TEST_F(BackupTest, AFailedMarkerWriteRaisesTheInOutErrorAndStopsTheBackup) {
 
 TEST_F(BackupTest, AMissingCostumeStopsTheFirstBackupAtThatCopy) {
   files.files.erase(Actors + "Ghost_Costume03.dcx");
-  EXPECT_THROW(formCreate(), EFOpenError);
+  EXPECT_THROW(backUpOriginals(), EFOpenError);
   EXPECT_EQ(files.callsOf("create").size(), 2u);
   EXPECT_TRUE(files.files.contains(Actors + "back\\back.txt"));
   EXPECT_FALSE(files.folders.contains(Actors + "back1"));
   // The next start completes Ghost's backup without the costume the game
   // lacks, which it does not report again, and backs up Niobe.
   files.calls.clear();
-  formCreate();
+  backUpOriginals();
   EXPECT_EQ(files.callsOf("marker"), std::vector<std::string>{Actors + "back1\\back.txt"});
   EXPECT_FALSE(files.files.contains(Actors + "back\\Ghost_Costume03.dcx"));
   EXPECT_TRUE(files.files.contains(Actors + "back\\Ghost_Costume04.dcx"));

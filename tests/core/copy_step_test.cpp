@@ -24,9 +24,7 @@ class CopyStepTest : public ::testing::Test {
 
   void copy(const std::string& source = "C:\\a\\src.dcx",
             const std::string& dest = "C:\\b\\dst.dcx") {
-    copyfile.SourceFile = source;
-    copyfile.DestFile = dest;
-    copyfile.RunCopy();
+    copyStep.copy(source, dest);
   }
 
   template <class E>
@@ -37,13 +35,12 @@ class CopyStepTest : public ::testing::Test {
 
   FakeFileSystem files;
   CountingMessageStep messages;
-  CopyStep copyfile{files, messages};
+  CopyStep copyStep{files, messages};
 };
 
-TEST_F(CopyStepTest, DefaultsAreThoseOfTheWindowsCopyComponent) {
-  EXPECT_EQ(copyfile.BufferSize, 1024);
-  EXPECT_EQ(copyfile.Overwrite, OverwriteMode::omAlways);
-  EXPECT_TRUE(copyfile.CopyDateTime);
+TEST_F(CopyStepTest, CopiesInKiBBlocksAndKeepsTheSourcesTimeByDefault) {
+  EXPECT_EQ(CopyStep::BlockSize, 1024u);
+  EXPECT_TRUE(copyStep.keepsSourceTime);
 }
 
 // Messages are handled before every read: once more than the whole blocks.
@@ -84,9 +81,9 @@ TEST_F(CopyStepTest, ASourceWithoutATimeLeavesTheTimeOfWriting) {
   EXPECT_EQ(files.files.at("C:\\b\\dst.dcx").time, TimeOfWriting);
 }
 
-TEST_F(CopyStepTest, WithoutCopyDateTimeTheCopyKeepsTheTimeOfWriting) {
+TEST_F(CopyStepTest, WithoutTheSourcesTimeTheCopyKeepsTheTimeOfWriting) {
   addSource("abc");
-  copyfile.CopyDateTime = false;
+  copyStep.keepsSourceTime = false;
   copy();
   EXPECT_EQ(files.files.at("C:\\b\\dst.dcx").time, TimeOfWriting);
 }
@@ -174,24 +171,22 @@ namespace qorvel::testing {
 namespace {
 
 // The only copy of an original appears under its name only when whole.
-class WholeCopyTest : public CopyStepTest {
+class CopyToKeepTest : public CopyStepTest {
  protected:
-  WholeCopyTest() {
+  CopyToKeepTest() {
     addSource(std::string(3000, 's'));
     files.files["C:\\b\\dst.dcx"] = FakeFile{"previous"};
-    copyfile.SourceFile = "C:\\a\\src.dcx";
-    copyfile.DestFile = "C:\\b\\dst.dcx";
   }
 
   template <class E>
   std::string wholeCopyFailure() {
-    return failureOf<E>([&] { copyfile.RunCopyWhole(); });
+    return failureOf<E>([&] { copyStep.copyToKeep("C:\\a\\src.dcx", "C:\\b\\dst.dcx"); });
   }
 };
 
-TEST_F(WholeCopyTest, WritesUnderATemporaryNameThenRenames) {
+TEST_F(CopyToKeepTest, WritesUnderATemporaryNameThenRenames) {
   files.files["C:\\b\\dst.dcx.partial"] = FakeFile{"left by a copy that was cut short"};
-  copyfile.RunCopyWhole();
+  copyStep.copyToKeep("C:\\a\\src.dcx", "C:\\b\\dst.dcx");
   EXPECT_EQ(files.calls, (std::vector<std::string>{
                              "open C:\\a\\src.dcx", "claim C:\\b\\dst.dcx",
                              "create C:\\b\\dst.dcx.partial",
@@ -201,7 +196,7 @@ TEST_F(WholeCopyTest, WritesUnderATemporaryNameThenRenames) {
   EXPECT_FALSE(files.files.contains("C:\\b\\dst.dcx.partial"));
 }
 
-TEST_F(WholeCopyTest, AFailureLeavesThePreviousFileAndNoPartOfTheCopy) {
+TEST_F(CopyToKeepTest, AFailureLeavesThePreviousFileAndNoPartOfTheCopy) {
   files.failReadAt["C:\\a\\src.dcx"] = 2000;
   EXPECT_EQ(wholeCopyFailure<EReadError>(), "Cannot read file \"full:C:\\a\\src.dcx\". System text 23");
   files.failReadAt.clear();

@@ -52,7 +52,7 @@ class RunTest : public ::testing::Test {
       const std::string name{ModelFiles[static_cast<std::size_t>(k)]};
       files.files[Actors + name] = FakeFile{"model " + name};
     }
-    manager.FormCreate("C:\\Game\\Qorvel.exe");
+    manager.backUpOriginals("C:\\Game\\Qorvel.exe");
     files.calls.clear();
   }
 
@@ -70,7 +70,7 @@ class RunTest : public ::testing::Test {
     return pairs;
   }
 
-  void clickOkAndPlay() { manager.VrShadowButton1Click(window); }
+  void clickOkAndPlay() { manager.okAndPlay(window); }
 
   FakeFileSystem files;
   CountingMessageStep messages;
@@ -140,10 +140,10 @@ TEST_F(RunTest, AMissingModelForGhostChangesNothingAndStartsNoGameOnExit) {
   files.files.erase(Actors + "Morpheus_coat.dcx");
   EXPECT_THROW(clickOkAndPlay(), EFOpenError);
   EXPECT_TRUE(files.callsOf("create").empty());
-  EXPECT_FALSE(manager.PlayGame());
+  EXPECT_FALSE(manager.playGame());
   EXPECT_EQ(window.ended, 0);
 
-  manager.Close(window);  // "Exit"
+  manager.close(window);  // "Exit"
   EXPECT_EQ(game.starts, 0);
   EXPECT_EQ(window.ended, 1);
 }
@@ -155,13 +155,13 @@ TEST_F(RunTest, AMissingModelForNiobeLeavesGhostDressedAndTheGameToStartOnExit) 
   EXPECT_THROW(clickOkAndPlay(), EFOpenError);
   EXPECT_EQ(content("Ghost_Costume05.dcx"), "model Trinity_zen.dcx");
   EXPECT_EQ(content("Niobe_Costume06.dcx"), "worn Niobe_Costume06.dcx");
-  EXPECT_TRUE(manager.PlayGame());
+  EXPECT_TRUE(manager.playGame());
 
-  manager.Close(window);
+  manager.close(window);
   EXPECT_EQ(game.starts, 1);
 }
 
-// Ghost's restore sets PlayGame after each copy, so only a failure at the
+// Ghost's restore sets playGame after each copy, so only a failure at the
 // very first file leaves it as it was.
 TEST_F(RunTest, ARestoreStopsAtTheFirstFileMissingFromTheBackup) {
   struct Case {
@@ -175,13 +175,13 @@ TEST_F(RunTest, ARestoreStopsAtTheFirstFileMissingFromTheBackup) {
     SCOPED_TRACE(c.missing);
     FakeFileSystem fresh = files;
     CostumeManager run{files, messages, game};
-    run.FormCreate("C:\\Game\\Qorvel.exe");
+    run.backUpOriginals("C:\\Game\\Qorvel.exe");
     files.files.erase(Actors + c.missing);
     files.calls.clear();
 
-    EXPECT_THROW(run.VrShadowButton1Click(window), EFOpenError);
+    EXPECT_THROW(run.okAndPlay(window), EFOpenError);
     EXPECT_EQ(copies().size(), c.copiesMade);
-    EXPECT_EQ(run.PlayGame(), c.playGame);
+    EXPECT_EQ(run.playGame(), c.playGame);
     EXPECT_EQ(window.ended, 0);
     files = fresh;
   }
@@ -218,8 +218,8 @@ TEST_F(RunTest, RequestsDuringARunNeverOverlapItOrStartTheGameMidway) {
   window.ghost = 5;
   messages.onStep = [&](std::size_t step) {
     if (step != 3) return;
-    manager.VrShadowButton1Click(window);
-    manager.Close(window);
+    manager.okAndPlay(window);
+    manager.close(window);
     EXPECT_EQ(game.starts, 0);
     EXPECT_EQ(window.ended, 0);
   };
@@ -236,16 +236,16 @@ TEST_F(RunTest, ACloseRequestedDuringARunThatFailsIsCarriedOutAfterIt) {
   window.niobe = 6;
   files.files.erase(Actors + "Twin01.dcx");
   messages.onStep = [&](std::size_t step) {
-    if (step == 2) manager.Close(window);
+    if (step == 2) manager.close(window);
   };
   clickOkAndPlay();
   // The error box first: a quit posted before it would end the box unseen.
   const std::vector<std::string> expected{
       "Cannot open file \"full:" + Actors + "Twin01.dcx\". System text 2", "end"};
   EXPECT_EQ(window.shown, expected);
-  EXPECT_EQ(game.starts, 1);  // Ghost's swap had set PlayGame
+  EXPECT_EQ(game.starts, 1);  // Ghost's swap had set playGame
 
-  manager.Close(window);
+  manager.close(window);
   EXPECT_EQ(game.starts, 1);
   EXPECT_EQ(window.ended, 1);
 }

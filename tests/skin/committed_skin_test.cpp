@@ -125,13 +125,13 @@ TEST(CommittedSkin, HoldsEveryControlWithAMargin) {
     int height;
   };
   for (const Control& c : {
-           Control{"Label1", 232, 291, 66, 16},
-           Control{"Label2", 234, 337, 63, 16},
-           Control{"player", 304, 288, 193, 21},
-           Control{"Player1", 304, 336, 193, 21},
-           Control{"VrShadowButton1", 192, 392, 105, 25},
-           Control{"VrShadowButton2", 304, 392, 105, 25},
-           Control{"VrShadowButton3", 416, 392, 105, 25},
+           Control{"GhostLabel", 232, 291, 66, 16},
+           Control{"NiobeLabel", 234, 337, 63, 16},
+           Control{"GhostList", 304, 288, 193, 21},
+           Control{"NiobeList", 304, 336, 193, 21},
+           Control{"OkAndPlayButton", 192, 392, 105, 25},
+           Control{"HelpButton", 304, 392, 105, 25},
+           Control{"ExitButton", 416, 392, 105, 25},
        }) {
     int outside = 0;
     for (int y = c.top - Margin; y < c.top + c.height + Margin; ++y) {

@@ -6,9 +6,9 @@ source "$(dirname "$0")/skin_harness.sh"
 
 drags=(
   "3 the-skin 100 100"
-  "1 Label1 250 299"
+  "1 GhostLabel 250 299"
   "1 the-shadow-band-of-Help 406 404"
-  "1 the-list-player 360 298"
+  "1 the-list-of-Ghost 360 298"
 )
 
 begin_case

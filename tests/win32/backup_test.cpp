@@ -15,14 +15,14 @@ namespace {
 
 class BackupOnWindows : public ::testing::Test {
  protected:
-  void formCreate() {
+  void backUpOriginals() {
     CostumeManager manager{files, messages, game};
-    manager.FormCreate(game_folder.tool());
+    manager.backUpOriginals(game_folder.tool());
   }
 
   template <class E>
-  std::string failureOfFormCreate() {
-    return failureOf<E>([&] { formCreate(); });
+  std::string failureOfBackUp() {
+    return failureOf<E>([&] { backUpOriginals(); });
   }
 
   std::string backup(const char* folder) const { return game_folder.actors() + folder + "\\"; }
@@ -37,7 +37,7 @@ TEST_F(BackupOnWindows, FirstStartCopiesEveryOriginalWithItsTimeAndAOneByteMarke
   const std::string before = listFolder(game_folder.actors());
   setLastWriteLocal(game_folder.actors() + "Niobe_Costume04b.dcx",
                     SYSTEMTIME{2003, 5, 0, 15, 12, 0, 7, 0});
-  formCreate();
+  backUpOriginals();
 
   std::string after = listFolder(game_folder.actors());
   const auto added = after.find(" back back1");
@@ -60,13 +60,13 @@ TEST_F(BackupOnWindows, FirstStartCopiesEveryOriginalWithItsTimeAndAOneByteMarke
 // A backup copy that exists is never written again, whatever it holds; one
 // that is missing is made from the costume in place, still the original.
 TEST_F(BackupOnWindows, ALaterStartKeepsEveryBackupCopyAndMakesTheMissingOnes) {
-  formCreate();
+  backUpOriginals();
   writeFile(backup("back") + "Ghost_Costume01.dcx", "changed");
   removeFile(backup("back1") + "Niobe_Costume01.dcx");
   writeFile(backup("back1") + "extra.dcx", "extra");
   writeFile(game_folder.actors() + "Ghost_Costume01.dcx", "swapped");
 
-  formCreate();
+  backUpOriginals();
   EXPECT_EQ(readFile(backup("back") + "Ghost_Costume01.dcx"), "changed");
   EXPECT_EQ(readFile(backup("back1") + "Niobe_Costume01.dcx"), "original Niobe_Costume01.dcx");
   EXPECT_TRUE(fileExists(backup("back1") + "extra.dcx"));
@@ -76,7 +76,7 @@ TEST_F(BackupOnWindows, AFolderNamedLikeTheMarkerIsRefusedAtEveryStart) {
   makeFolder(backup("back"));
   makeFolder(backup("back") + "back.txt");
   for (int start = 0; start < 2; ++start) {
-    EXPECT_EQ(failureOfFormCreate<EInOutError>(), "File access denied");
+    EXPECT_EQ(failureOfBackUp<EInOutError>(), "File access denied");
     EXPECT_FALSE(fileExists(backup("back") + "Ghost_Costume01.dcx"));
     EXPECT_EQ(listFolder(game_folder.actors()).find("back1"), std::string::npos);
   }
@@ -84,7 +84,7 @@ TEST_F(BackupOnWindows, AFolderNamedLikeTheMarkerIsRefusedAtEveryStart) {
 
 TEST_F(BackupOnWindows, ACostumeMissingAtFirstStartStopsTheFirstBackupThere) {
   removeFile(game_folder.actors() + "Ghost_Costume03.dcx");
-  EXPECT_EQ(failureOfFormCreate<EFOpenError>(),
+  EXPECT_EQ(failureOfBackUp<EFOpenError>(),
             "Cannot open file \"" + game_folder.actors() + "Ghost_Costume03.dcx\". " +
                 systemText(ERROR_FILE_NOT_FOUND));
   EXPECT_EQ(listFolder(backup("back")), "Ghost_Costume01.dcx Ghost_Costume02.dcx back.txt");
@@ -92,7 +92,7 @@ TEST_F(BackupOnWindows, ACostumeMissingAtFirstStartStopsTheFirstBackupThere) {
 
   // The next start completes the backup without the missing costume, which
   // it does not report again.
-  formCreate();
+  backUpOriginals();
   EXPECT_EQ(listFolder(backup("back")),
             "Ghost_Costume01.dcx Ghost_Costume02.dcx Ghost_Costume04.dcx Ghost_Costume04b.dcx "
             "Ghost_Costume05.dcx back.txt");
@@ -103,7 +103,7 @@ TEST_F(BackupOnWindows, NoActorsFolderGivesInvalidFilename) {
   TempFolder empty;
   CostumeManager manager{files, messages, game};
   try {
-    manager.FormCreate(empty.path() + "Qorvel.exe");
+    manager.backUpOriginals(empty.path() + "Qorvel.exe");
     ADD_FAILURE() << "no error raised";
   } catch (const EInOutError& error) {
     EXPECT_EQ(error.code(), 3u);

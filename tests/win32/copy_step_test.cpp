@@ -17,9 +17,7 @@ namespace {
 class CopyStepOnWindows : public ::testing::Test {
  protected:
   void copy(const std::string& source, const std::string& dest) {
-    copyfile.SourceFile = source;
-    copyfile.DestFile = dest;
-    copyfile.RunCopy();
+    copyStep.copy(source, dest);
   }
 
   template <class E>
@@ -32,7 +30,7 @@ class CopyStepOnWindows : public ::testing::Test {
   const std::string dest = folder.path() + "dest.dcx";
   win32::Win32FileSystem files;
   CountingMessageStep messages;
-  CopyStep copyfile{files, messages};
+  CopyStep copyStep{files, messages};
 };
 
 TEST_F(CopyStepOnWindows, CopiesEverySizeWithAMessageStepBeforeEachRead) {
@@ -120,15 +118,13 @@ TEST_F(CopyStepOnWindows, ARefusedDestinationGivesTheCreateErrorAndStaysAsItWas)
 TEST_F(CopyStepOnWindows, AWholeCopyAppearsOnlyOnceComplete) {
   writeFile(source, "original");
   writeFile(dest + ".partial", "cut short");
-  copyfile.SourceFile = source;
-  copyfile.DestFile = dest;
-  copyfile.RunCopyWhole();
+  copyStep.copyToKeep(source, dest);
   EXPECT_EQ(readFile(dest), "original");
   EXPECT_FALSE(fileExists(dest + ".partial"));
 
   setReadOnly(dest);
   writeFile(source, "newer");
-  EXPECT_EQ(failureOf<EFCreateError>([&] { copyfile.RunCopyWhole(); }),
+  EXPECT_EQ(failureOf<EFCreateError>([&] { copyStep.copyToKeep(source, dest); }),
             "Cannot create file \"" + dest + "\". " + systemText(ERROR_ACCESS_DENIED));
   EXPECT_EQ(readFile(dest), "original");
   EXPECT_FALSE(fileExists(dest + ".partial"));

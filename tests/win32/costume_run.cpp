@@ -59,11 +59,11 @@ int wmain(int argc, wchar_t** argv) {
   win32::Win32GameLauncher launcher{folder};
   CostumeManager manager{files, step, launcher};
   try {
-    manager.FormCreate(tool);
+    manager.backUpOriginals(tool);
     if (ghost != L"none") {
       FixedLists lists{static_cast<int>(std::wcstol(argv[2], nullptr, 10)),
                        static_cast<int>(std::wcstol(argv[3], nullptr, 10))};
-      manager.VrShadowButton1Click(lists);
+      manager.okAndPlay(lists);
     }
   } catch (const Error& error) {
     std::printf("%s\n", error.what());

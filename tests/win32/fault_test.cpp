@@ -41,10 +41,10 @@ class Lists final : public CostumeWindow {
 class Start {
  public:
   explicit Start(const GameFolder& game) : game_(game) {}
-  void formCreate() { manager_.FormCreate(game_.tool()); }
+  void backUpOriginals() { manager_.backUpOriginals(game_.tool()); }
   void run(int ghost, int niobe) {
     Lists lists{ghost, niobe};
-    manager_.VrShadowButton1Click(lists);
+    manager_.okAndPlay(lists);
   }
 
  private:
@@ -103,7 +103,7 @@ void expectEveryOriginalInPlace(const GameFolder& game, std::size_t padTo = 0) {
 // back in place, and swaps and restores then work as usual.
 void expectUsableAfterwards(const GameFolder& game, std::size_t padTo = 0) {
   Start later{game};
-  later.formCreate();
+  later.backUpOriginals();
   later.run(NothingSelected, NothingSelected);
   expectEveryOriginalInPlace(game, padTo);
   later.run(Neo, Morpheus);
@@ -115,7 +115,7 @@ void expectUsableAfterwards(const GameFolder& game, std::size_t padTo = 0) {
 TEST(Faults, TheGameHoldingACostumeOpenStopsARunBeforeItIsTouched) {
   GameFolder game;
   Start start{game};
-  start.formCreate();
+  start.backUpOriginals();
   {
     const auto held = holdOpen(game.actors() + "Niobe_Costume02.dcx");
     EXPECT_EQ(failureOf<EFCreateError>([&] { start.run(Neo, Neo); }),
@@ -129,7 +129,7 @@ TEST(Faults, TheGameHoldingACostumeOpenStopsARunBeforeItIsTouched) {
 TEST(Faults, AReadOnlyCostumeIsReportedAndKept) {
   GameFolder game;
   Start start{game};
-  start.formCreate();
+  start.backUpOriginals();
   setReadOnly(game.actors() + "Ghost_Costume04.dcx");
   EXPECT_EQ(failureOf<EFCreateError>([&] { start.run(Morpheus, Neo); }),
             "Cannot create file \"" + game.actors() + "Ghost_Costume04.dcx\". " +
@@ -143,7 +143,7 @@ TEST(Faults, ABackupFolderThatCannotBeMadeStopsEverySwapBeforeItTouchesGhost) {
   GameFolder game;
   writeFile(game.actors() + "back", "not a folder");
   Start start{game};
-  EXPECT_EQ(failureOf<EInOutError>([&] { start.formCreate(); }), "Invalid filename");
+  EXPECT_EQ(failureOf<EInOutError>([&] { start.backUpOriginals(); }), "Invalid filename");
   EXPECT_EQ(failureOf<EFCreateError>([&] { start.run(Neo, Neo); }),
             "Cannot create file \"" + game.actors() + "back\\Ghost_Costume01.dcx\". " +
                 systemText(ERROR_PATH_NOT_FOUND));
@@ -160,7 +160,7 @@ TEST(Faults, AFolderNamedLikeTheMarkerStillLetsSwapsKeepTheOriginals) {
   makeFolder(game.actors() + "back\\");
   makeFolder(game.actors() + "back\\back.txt");
   Start start{game};
-  EXPECT_EQ(failureOf<EInOutError>([&] { start.formCreate(); }), "File access denied");
+  EXPECT_EQ(failureOf<EInOutError>([&] { start.backUpOriginals(); }), "File access denied");
   // Ghost's backup folder exists, so Ghost's swap keeps each original first;
   // Niobe's backup never ran and her folder is missing, so she is not swapped.
   EXPECT_EQ(failureOf<EFCreateError>([&] { start.run(Neo, Neo); }),
@@ -188,7 +188,7 @@ TEST(Faults, KilledMidwayTheToolStartsAgainWithEveryOriginalKept) {
                         Case{"in a restore", true, NothingSelected, NothingSelected, 31}}) {
     SCOPED_TRACE(c.when);
     GameFolder game{"killed", CostumeSize};
-    if (c.backedUpBefore) Start{game}.formCreate();
+    if (c.backedUpBefore) Start{game}.backUpOriginals();
     const std::string self = win32::executablePath();
     std::wstring command = L"costume_run \"" + win32::toWide(game.tool()) + L"\" " +
                            std::to_wstring(c.ghost) + L" " + std::to_wstring(c.niobe) + L" " +
@@ -230,7 +230,7 @@ TEST(Faults, AFullDiskAtFirstStartLosesNothingAndTheBackupCompletesLater) {
   constexpr std::size_t Size = 12 * 1024;
   GameFolder game{onSmallDisk, "game", Size};
   Start start{game};
-  EXPECT_THROW(start.formCreate(), Error);
+  EXPECT_THROW(start.backUpOriginals(), Error);
   EXPECT_THROW(start.run(Neo, Neo), Error);
   expectEveryOriginalKept(game, Size);
   expectEveryCostumeWhole(game, Size);
@@ -249,7 +249,7 @@ TEST(Faults, AFullDiskDuringASwapLeavesTheCostumeInPlace) {
   constexpr std::size_t Size = 8 * 1024;
   GameFolder game{onSmallDisk, "game", Size};
   Start start{game};
-  start.formCreate();
+  start.backUpOriginals();
   const std::string neo = game.actors() + "neo.dcx";
   writeFile(neo, modelContent("neo.dcx", 64 * 1024));
   EXPECT_EQ(failureOf<EWriteError>([&] { start.run(Neo, NothingSelected); }),
@@ -282,10 +282,10 @@ TEST(Faults, AMarkerLostAfterASwapNeverCostsTheOriginals) {
       if (c.markerBlockedAtFirstStart) {
         // Ghost's swap keeps his originals first; Niobe's backup was never
         // made, so her restore stops at once.
-        EXPECT_THROW(start.formCreate(), EInOutError);
+        EXPECT_THROW(start.backUpOriginals(), EInOutError);
         EXPECT_THROW(start.run(Neo, NothingSelected), EFOpenError);
       } else {
-        start.formCreate();
+        start.backUpOriginals();
         start.run(Neo, NothingSelected);
       }
       EXPECT_EQ(readFile(game.actors() + "Ghost_Costume01.dcx"), modelContent("neo.dcx"));
@@ -296,7 +296,7 @@ TEST(Faults, AMarkerLostAfterASwapNeverCostsTheOriginals) {
       removeFile(marker);
     }
     Start again{game};
-    again.formCreate();
+    again.backUpOriginals();
     for (int i = 1; i <= GhostFiles.costumeCount; ++i) {
       const std::string name{GhostFiles.costume(i)};
       EXPECT_EQ(readFile(game.actors() + "back\\" + name), originalContent(name));
@@ -311,7 +311,7 @@ TEST(Faults, AMarkerLostAfterASwapNeverCostsTheOriginals) {
 TEST(Faults, AModelOverTwoGibibytesIsRefusedAndLosesNothing) {
   GameFolder game;
   Start start{game};
-  start.formCreate();
+  start.backUpOriginals();
   {
     win32::UniqueHandle model{CreateFileW(win32::toWidePath(game.actors() + "neo.dcx").c_str(),
                                           GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr)};
@@ -335,7 +335,7 @@ TEST(BadInput, UnusualGameFoldersWork) {
                                   std::string{"Игры Матрица"}, std::string{"游戏 マトリックス"}}) {
     SCOPED_TRACE(name);
     GameFolder game{name};
-    Start{game}.formCreate();
+    Start{game}.backUpOriginals();
     expectUsableAfterwards(game);
   }
   // A game folder whose paths pass 260 characters.
@@ -347,7 +347,7 @@ TEST(BadInput, UnusualGameFoldersWork) {
   }
   const TempFolder deep{path, "game"};
   GameFolder game{deep, "inner"};
-  Start{game}.formCreate();
+  Start{game}.backUpOriginals();
   expectUsableAfterwards(game);
 }
 
@@ -363,10 +363,10 @@ TEST(BadInput, AReadOnlyGameFolderIsReportedAndLosesNothing) {
   CountingMessageStep messages;
   FakeGame game;
   CostumeManager manager{files, messages, game};
-  EXPECT_EQ(failureOf<EInOutError>([&] { manager.FormCreate(path + "Qorvel.exe"); }),
+  EXPECT_EQ(failureOf<EInOutError>([&] { manager.backUpOriginals(path + "Qorvel.exe"); }),
             "Invalid filename");
   Lists lists{Neo, Neo};
-  EXPECT_THROW(manager.VrShadowButton1Click(lists), EFCreateError);
+  EXPECT_THROW(manager.okAndPlay(lists), EFCreateError);
   EXPECT_EQ(readFile(path + "actors\\Ghost_Costume01.dcx"), originalContent("Ghost_Costume01.dcx"));
 }
 

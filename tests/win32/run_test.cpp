@@ -75,7 +75,7 @@ class RunOnWindows : public ::testing::Test {
   // A new start of the tool in the game folder, with its backup.
   void startTool() {
     manager = std::make_unique<CostumeManager>(files, messages, launcher);
-    manager->FormCreate(game_folder.tool());
+    manager->backUpOriginals(game_folder.tool());
   }
 
   std::string actors(std::string_view name) const { return game_folder.actors() + std::string{name}; }
@@ -101,7 +101,7 @@ TEST_F(RunOnWindows, NothingSelectedRestoresBothHeroesAndStartsTheGameOnce) {
   for (const auto& hero : {GhostFiles, NiobeFiles}) {
     for (int i = 1; i <= hero.costumeCount; ++i) writeFile(actors(hero.costume(i)), "worn");
   }
-  manager->VrShadowButton1Click(window);
+  manager->okAndPlay(window);
 
   expectEveryOriginalInPlace();
   EXPECT_EQ(window.ended, 1);
@@ -112,7 +112,7 @@ TEST_F(RunOnWindows, NeoForGhostAndNiobeAsHerself) {
   window.ghost = 1;
   window.niobe = 0;
   writeFile(actors("Niobe_Costume03.dcx"), "worn");
-  manager->VrShadowButton1Click(window);
+  manager->okAndPlay(window);
 
   for (int i = 1; i <= 6; ++i) EXPECT_EQ(readFile(actors(GhostCostumes[static_cast<std::size_t>(i)])), "model neo.dcx");
   EXPECT_EQ(readFile(actors("Niobe_Costume03.dcx")), "original Niobe_Costume03.dcx");
@@ -124,7 +124,7 @@ TEST_F(RunOnWindows, TheSameCharacterForBothHeroesLeavesItsModelUnwritten) {
   window.ghost = 10;
   window.niobe = 10;
   const FILETIME before = lastWriteTime(actors("AgentThompson.dcx"));
-  manager->VrShadowButton1Click(window);
+  manager->okAndPlay(window);
 
   EXPECT_EQ(readFile(actors("Niobe_Costume05.dcx")), "model AgentThompson.dcx");
   EXPECT_EQ(readFile(actors("AgentThompson.dcx")), "model AgentThompson.dcx");
@@ -144,18 +144,18 @@ TEST_F(RunOnWindows, AMissingModelStopsTheRunAndExitStartsTheGameOnlyIfGhostWasD
     copyStandInGame(fresh.path());
     win32::Win32GameLauncher freshLauncher{fresh.path()};
     CostumeManager run{files, messages, freshLauncher};
-    run.FormCreate(fresh.tool());
+    run.backUpOriginals(fresh.tool());
     removeFile(fresh.actors() + c.missing);
     window.ghost = c.ghost;
     window.niobe = c.niobe;
 
-    EXPECT_THROW(run.VrShadowButton1Click(window), EFOpenError);
+    EXPECT_THROW(run.okAndPlay(window), EFOpenError);
     EXPECT_EQ(readFile(fresh.actors() + "Ghost_Costume05.dcx") != "original Ghost_Costume05.dcx",
               c.ghostDressed);
     EXPECT_EQ(readFile(fresh.actors() + "Niobe_Costume06.dcx"), "original Niobe_Costume06.dcx");
-    EXPECT_EQ(run.PlayGame(), c.ghostDressed);
+    EXPECT_EQ(run.playGame(), c.ghostDressed);
 
-    run.Close(window);  // "Exit"
+    run.close(window);  // "Exit"
     EXPECT_EQ(gameRecord(fresh.path(), c.ghostDressed ? GameStarts : NoGameStarts) != "",
               c.ghostDressed);
   }
@@ -165,10 +165,10 @@ TEST_F(RunOnWindows, ARestoreStopsAtTheFirstFileTheBackupLacks) {
   removeFile(game_folder.actors() + "back\\Ghost_Costume04.dcx");
   for (int i = 1; i <= 6; ++i) writeFile(actors(GhostCostumes[static_cast<std::size_t>(i)]), "worn");
 
-  EXPECT_THROW(manager->VrShadowButton1Click(window), EFOpenError);
+  EXPECT_THROW(manager->okAndPlay(window), EFOpenError);
   EXPECT_EQ(readFile(actors("Ghost_Costume03.dcx")), "original Ghost_Costume03.dcx");
   EXPECT_EQ(readFile(actors("Ghost_Costume04.dcx")), "worn");
-  EXPECT_TRUE(manager->PlayGame());
+  EXPECT_TRUE(manager->playGame());
   EXPECT_EQ(window.ended, 0);
 }
 
@@ -180,13 +180,13 @@ TEST_F(RunOnWindows, ASwapCompletesABackupThatStoppedMidway) {
   {
     const auto held = holdOpen(fresh.actors() + "Ghost_Costume03.dcx");
     CostumeManager firstStart{files, messages, launcher};
-    EXPECT_THROW(firstStart.FormCreate(fresh.tool()), EFOpenError);
+    EXPECT_THROW(firstStart.backUpOriginals(fresh.tool()), EFOpenError);
   }
   CostumeManager laterStart{files, messages, launcher};
-  laterStart.FormCreate(fresh.tool());
+  laterStart.backUpOriginals(fresh.tool());
   window.ghost = 1;
   window.niobe = 9;
-  laterStart.VrShadowButton1Click(window);
+  laterStart.okAndPlay(window);
 
   for (const auto& hero : {GhostFiles, NiobeFiles}) {
     for (int i = 1; i <= hero.costumeCount; ++i) {
@@ -204,7 +204,7 @@ TEST_F(RunOnWindows, AGameOutsideTheToolsFolderIsNeverStarted) {
   const std::string previous = currentFolder();
   SetCurrentDirectoryW(win32::toWide(elsewhere.path()).c_str());
 
-  manager->VrShadowButton1Click(window);
+  manager->okAndPlay(window);
   EXPECT_EQ(window.ended, 1);
   EXPECT_EQ(window.shown, (std::vector<std::string>{"Cannot start the game \"" + game_folder.path() +
                                                      "matrix.exe\". " + systemText(ERROR_FILE_NOT_FOUND)}));
@@ -258,11 +258,11 @@ TEST_F(RunOnWindows, ACloseDuringARunWaitsForItsEnd) {
   window.ghost = 6;
   messages.onStep = [&](std::size_t step) {
     if (step != 4) return;
-    manager->Close(window);
+    manager->close(window);
     EXPECT_EQ(window.ended, 0);
     EXPECT_FALSE(fileExists(game_folder.path() + "game-started.txt"));
   };
-  manager->VrShadowButton1Click(window);
+  manager->okAndPlay(window);
 
   EXPECT_EQ(readFile(actors("Niobe_Costume05.dcx")), "original Niobe_Costume05.dcx");
   EXPECT_EQ(window.ended, 1);

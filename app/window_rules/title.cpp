@@ -1,4 +1,4 @@
-#include "app/shell/title.h"
+#include "app/window_rules/title.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // the window that draws it and feeds it the mouse. Points and shapes are
 // counted from the button's top-left corner.
 
-#include "app/shell/geometry.h"
+#include "app/window_rules/geometry.h"
 
 namespace qorvel {
 

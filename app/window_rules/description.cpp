@@ -1,4 +1,4 @@
-#include "app/shell/description.h"
+#include "app/window_rules/description.h"
 
 #include <charconv>
 

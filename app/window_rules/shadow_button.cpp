@@ -1,4 +1,4 @@
-#include "app/shell/shadow_button.h"
+#include "app/window_rules/shadow_button.h"
 
 #include <algorithm>
 #include <utility>

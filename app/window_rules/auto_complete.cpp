@@ -1,4 +1,4 @@
-#include "app/shell/auto_complete.h"
+#include "app/window_rules/auto_complete.h"
 
 namespace qorvel {
 namespace {

@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/shell/description.h"
+#include "app/window_rules/description.h"
 
 namespace qorvel {
 
@@ -86,9 +86,6 @@ using ControlSettings =
 struct FormSettings {
   std::string name;
   std::string className;
-  // The designer's caption, never shown: the window has no title bar, and
-  // the taskbar shows the application's title.
-  std::string caption;
   int clientWidth = 0;
   int clientHeight = 0;
   Colour colour = clBtnFace;

@@ -1,6 +1,7 @@
 #pragma once
-// The main window: the two lists, the three buttons and their handlers,
-// which leave the costume work to the costume manager.
+// The main window: Ghost's and Niobe's lists, the three buttons and the
+// handlers that the window description binds to its events; the costume
+// work itself is the costume manager's.
 
 #include <string_view>
 
@@ -10,18 +11,19 @@
 
 namespace qorvel {
 
-class TForm1 final : public CostumeWindow {
+class MainWindow final : public CostumeWindow {
  public:
-  TForm1(const gui::Application& application, CostumeManager& manager, const FormSettings& settings);
+  MainWindow(const gui::Application& application, CostumeManager& manager,
+             const FormSettings& settings);
 
   gui::Form& form() { return form_; }
 
   // Bound by the window description.
-  void FormCreate();
-  void VrShadowButton1Click();
-  void VrShadowButton2Click();
-  void VrShadowButton3Click();
-  void FormClose();
+  void backUpOriginals();
+  void okAndPlayClick();
+  void helpClick();
+  void exitClick();
+  void windowClosing();
 
   int itemIndex(Hero hero) override;
   void endApplication() override;
@@ -33,8 +35,8 @@ class TForm1 final : public CostumeWindow {
   const gui::Application& application_;
   CostumeManager& manager_;
   gui::Form form_;
-  gui::ComboBox& player;
-  gui::ComboBox& Player1;
+  gui::ComboBox& ghostList_;
+  gui::ComboBox& niobeList_;
 };
 
 }  // namespace qorvel

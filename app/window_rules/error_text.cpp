@@ -1,4 +1,4 @@
-#include "app/shell/error_text.h"
+#include "app/window_rules/error_text.h"
 
 namespace qorvel {
 

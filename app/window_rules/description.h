@@ -2,13 +2,13 @@
 // The window description: a small text that names the window's settings and
 // its controls, kept with the program's resources and read at start-up.
 //
-//   object Form1: TForm1          an object: its name and class, then
+//   object MainWindow: TMainWindow          an object: its name and class, then
 //     ClientWidth = 782           settings: a whole number,
 //     Color = clBtnFace           a name,
-//     Caption = 'Form1'           a text in single quotes ('' is a quote),
+//     Caption = 'MainWindow'           a text in single quotes ('' is a quote),
 //     Font.Style = [fsBold]       a set of names,
 //     Items.Strings = ('a' 'b')   a list of texts,
-//     object Label1: TLabel       and the objects it owns, in order
+//     object GhostLabel: TLabel       and the objects it owns, in order
 //     end
 //   end
 //

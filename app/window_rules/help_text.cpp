@@ -1,4 +1,4 @@
-#include "app/shell/help_text.h"
+#include "app/window_rules/help_text.h"
 
 namespace qorvel {
 

@@ -1,9 +1,9 @@
-#include "app/shell/window_settings.h"
+#include "app/window_rules/window_settings.h"
 
 #include <array>
 #include <utility>
 
-#include "app/shell/form_shape.h"
+#include "app/window_rules/form_shape.h"
 #include "costumes/errors.h"
 
 namespace qorvel {
@@ -154,13 +154,13 @@ ControlSettings readControl(const DescribedObject& object, const FontSettings& f
   if (!object.children.empty()) {
     const DescribedObject& child = object.children.front();
     // The form shape shapes the window it lies on, and nothing else.
-    if (child.className == "TVrFormShape") throw Error(FormShapeParentError);
+    if (child.className == "TFormShape") throw Error(FormShapeParentError);
     throw Error("Window description: " + child.name + ": " + object.name + " owns no controls");
   }
-  if (object.className == "TVrFormShape") return readFormShape(object);
+  if (object.className == "TFormShape") return readFormShape(object);
   if (object.className == "TLabel") return readLabel(object, formFont);
   if (object.className == "TComboBox") return readComboBox(object, formFont);
-  if (object.className == "TVrShadowButton") return readShadowButton(object, formFont);
+  if (object.className == "TShadowButton") return readShadowButton(object, formFont);
   throw Error("Window description: " + object.name + ": unknown class " + object.className);
 }
 
@@ -172,9 +172,7 @@ FormSettings readFormSettings(const DescribedObject& object) {
   form.className = object.className;
   for (const Setting& setting : object.settings) {
     if (readFont(setting, form.font)) continue;
-    if (setting.key == "Caption") {
-      form.caption = textOf(setting);
-    } else if (setting.key == "ClientWidth") {
+    if (setting.key == "ClientWidth") {
       form.clientWidth = integerOf(setting);
     } else if (setting.key == "ClientHeight") {
       form.clientHeight = integerOf(setting);

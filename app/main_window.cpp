@@ -1,0 +1,60 @@
+#include "app/main_window.h"
+
+#include <array>
+#include <utility>
+
+#include "app/gui/system_text.h"
+#include "app/win32/module_path.h"
+#include "app/window_rules/help_text.h"
+#include "costumes/errors.h"
+
+namespace qorvel {
+
+MainWindow::MainWindow(const gui::Application& application, CostumeManager& manager,
+                       const FormSettings& settings)
+    : application_(application),
+      manager_(manager),
+      form_(application, settings, [this](std::string_view name) { return handler(name); }),
+      ghostList_(form_.list("GhostList")),
+      niobeList_(form_.list("NiobeList")) {}
+
+gui::Handler MainWindow::handler(std::string_view name) {
+  static constexpr std::array<std::pair<std::string_view, void (MainWindow::*)()>, 5> Handlers{{
+      {"BackUpOriginals", &MainWindow::backUpOriginals},
+      {"OkAndPlayClick", &MainWindow::okAndPlayClick},
+      {"HelpClick", &MainWindow::helpClick},
+      {"ExitClick", &MainWindow::exitClick},
+      {"WindowClosing", &MainWindow::windowClosing},
+  }};
+  for (const auto& [known, method] : Handlers) {
+    if (name == known) return [this, method = method] { (this->*method)(); };
+  }
+  throw Error("Window description: no handler " + std::string{name});
+}
+
+void MainWindow::backUpOriginals() { manager_.backUpOriginals(win32::executablePath()); }
+
+void MainWindow::okAndPlayClick() { manager_.okAndPlay(*this); }
+
+void MainWindow::helpClick() {
+  application_.ShowMessage(gui::fromWindows1251(HelpText1251), form_.handle());
+}
+
+void MainWindow::exitClick() { form_.Close(); }
+
+// The manager decides: it starts the game when a run chose it and ends the
+// application, or puts the close off until a run's copies have ended.
+void MainWindow::windowClosing() { manager_.close(*this); }
+
+int MainWindow::itemIndex(Hero hero) {
+  return hero == Hero::Ghost ? ghostList_.ItemIndex() : niobeList_.ItemIndex();
+}
+
+// The window stays on screen until the program ends, right after the loop.
+void MainWindow::endApplication() { application_.Terminate(); }
+
+void MainWindow::showError(const std::exception& failure) {
+  application_.ShowException(failure, form_.handle());
+}
+
+}  // namespace qorvel
