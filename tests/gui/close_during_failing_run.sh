@@ -7,8 +7,7 @@ source "$(dirname "$0")/harness.sh"
 
 begin_case
 make_game
-# Large enough that the run is still copying Ghost's files when the second
-# click arrives.
+# Large enough that the run copies for a while.
 fill "$actors/neo.dcx" "model neo.dcx" $((16 * 1024 * 1024 + 1))
 rm "$actors/Morpheus_coat.dcx"
 give_to_wine_user
@@ -20,9 +19,16 @@ xdo type n
 select_field "${niobe_list[@]}"
 xdo type m
 check_equal "the lists" $'1|neo\n2|morpheus' "$(read_lists)"
-# Both clicks in one go: "Exit" is waiting in the queue when the run begins.
+# Both clicks reach Qorvel at once, while it is held still: "Exit" is then
+# waiting in the queue when the run begins, however fast the run copies.
+qorvel_pids=$(for pid in $(case_processes); do
+  grep -qsF Qorvel.exe "/proc/$pid/cmdline" && echo "$pid"
+done)
+[ -n "$qorvel_pids" ] || fail "Qorvel's process was not found"
 point_at "${ok_and_play[@]}"
+kill -STOP $qorvel_pids
 xdo click 1 mousemove $((win_x + exit_button[0])) $((win_y + exit_button[1])) click 1
+kill -CONT $qorvel_pids
 
 check_error_box "Cannot open file \"$game_win\\actors\\Morpheus_coat.dcx\". $(probe system-text 2)."
 still_running

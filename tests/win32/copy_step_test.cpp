@@ -135,11 +135,9 @@ TEST_F(CopyStepOnWindows, AWholeCopyAppearsOnlyOnceComplete) {
 // finished, and is still reported against the copy, which is removed.
 // The test command prepares a small disk (a size-limited tmpfs) where it can.
 TEST_F(CopyStepOnWindows, AFullDiskShowingAfterTheWriteNamesTheCopyAndRemovesIt) {
-  const char* smallDisk = std::getenv("QORVEL_SMALL_DISK");
-  if (!smallDisk) GTEST_SKIP() << "no small disk prepared (QORVEL_SMALL_DISK)";
-  std::string root = std::string{"Z:"} + smallDisk;
-  for (char& c : root) c = c == '/' ? '\\' : c;
-  const TempFolder onSmallDisk{root + "\\", "full"};
+  const std::string smallDisk = preparedFolder("QORVEL_SMALL_DISK");
+  if (smallDisk.empty()) GTEST_SKIP() << "no small disk prepared (QORVEL_SMALL_DISK)";
+  const TempFolder onSmallDisk{smallDisk, "full"};
   const std::string filler = onSmallDisk.path() + "filler";
   {
     const win32::UniqueHandle fill{CreateFileW(win32::toWidePath(filler).c_str(), GENERIC_WRITE, 0,

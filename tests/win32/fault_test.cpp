@@ -213,16 +213,9 @@ TEST(Faults, KilledMidwayTheToolStartsAgainWithEveryOriginalKept) {
 }
 
 // The test command prepares a small disk (a size-limited tmpfs) where it can.
-std::string smallDiskFolder() {
-  const char* smallDisk = std::getenv("QORVEL_SMALL_DISK");
-  if (!smallDisk) return {};
-  std::string root = std::string{"Z:"} + smallDisk + "\\";
-  for (char& c : root) c = c == '/' ? '\\' : c;
-  return root;
-}
 
 TEST(Faults, AFullDiskAtFirstStartLosesNothingAndTheBackupCompletesLater) {
-  const std::string smallDisk = smallDiskFolder();
+  const std::string smallDisk = preparedFolder("QORVEL_SMALL_DISK");
   if (smallDisk.empty()) GTEST_SKIP() << "no small disk prepared (QORVEL_SMALL_DISK)";
   const TempFolder onSmallDisk{smallDisk, "full"};
   // 24 files of 12 KiB take 288 of the disk's 384 KiB: the backup runs out
@@ -243,7 +236,7 @@ TEST(Faults, AFullDiskAtFirstStartLosesNothingAndTheBackupCompletesLater) {
 // A model too large for the room left: the swap fails midway, and the
 // costume it was replacing stays whole and in place.
 TEST(Faults, AFullDiskDuringASwapLeavesTheCostumeInPlace) {
-  const std::string smallDisk = smallDiskFolder();
+  const std::string smallDisk = preparedFolder("QORVEL_SMALL_DISK");
   if (smallDisk.empty()) GTEST_SKIP() << "no small disk prepared (QORVEL_SMALL_DISK)";
   const TempFolder onSmallDisk{smallDisk, "swap"};
   constexpr std::size_t Size = 8 * 1024;
@@ -354,11 +347,8 @@ TEST(BadInput, UnusualGameFoldersWork) {
 // The test command prepares a game folder that the tests' user may read but
 // not change, where it can.
 TEST(BadInput, AReadOnlyGameFolderIsReportedAndLosesNothing) {
-  const char* folder = std::getenv("QORVEL_READ_ONLY_GAME");
-  if (!folder) GTEST_SKIP() << "no read-only game folder prepared (QORVEL_READ_ONLY_GAME)";
-  std::string path = std::string{"Z:"} + folder;
-  for (char& c : path) c = c == '/' ? '\\' : c;
-  path += "\\";
+  const std::string path = preparedFolder("QORVEL_READ_ONLY_GAME");
+  if (path.empty()) GTEST_SKIP() << "no read-only game folder prepared (QORVEL_READ_ONLY_GAME)";
   win32::Win32FileSystem files;
   CountingMessageStep messages;
   FakeGame game;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <stdexcept>
 #include <vector>
 
@@ -188,6 +189,14 @@ UniqueHandle holdOpen(const std::string& path) {
 
 std::string systemText(DWORD code) {
   return trimSystemText(win32::Win32FileSystem{}.systemErrorText(code));
+}
+
+std::string preparedFolder(const char* variable) {
+  const char* folder = std::getenv(variable);
+  if (!folder) return {};
+  std::string path = std::string{"Z:"} + folder + "\\";
+  for (char& c : path) c = c == '/' ? '\\' : c;
+  return path;
 }
 
 }  // namespace qorvel::testing

@@ -65,6 +65,10 @@ FILETIME lastWriteTime(const std::string& path);
 void setLastWriteLocal(const std::string& path, const SYSTEMTIME& local);
 SYSTEMTIME lastWriteLocal(const std::string& path);
 
+// The Windows path, with its trailing backslash, of a Unix folder that the
+// test command names in the environment variable; empty where it is unset.
+std::string preparedFolder(const char* variable);
+
 // Another program's handle, shared with nobody.
 win32::UniqueHandle holdOpen(const std::string& path);
 
