@@ -63,6 +63,9 @@ for name in $(grep -o '"[A-Za-z0-9_]*\.dcx"' costumes/catalogue.h | tr -d '"'); 
 done
 cp "$exe" "$work/game/Qorvel.exe"
 cp "$build/bench/first_start_reference.exe" "$work/game/"
+# A run ends by starting the game: the tests' stand-in records its start and
+# ends, where a missing game would leave Qorvel's error box waiting.
+cp "$build/tests/win32/matrix.exe" "$work/game/"
 chmod -R a+rwX "$work"
 game=$(winpath "$work/game")
 
