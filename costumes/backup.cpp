@@ -18,17 +18,21 @@ void backUpHero(FileSystem& files, CopyStep& copyStep, const std::string& actors
   for (int i = 1; i <= hero.costumeCount; ++i) {
     const std::string costume = actorsPath + std::string{hero.costume(i)};
     const std::string backupCopy = folder + std::string{hero.costume(i)};
-    // A backup copy, once whole, is never overwritten: the costume in place
-    // may be a model by now. One that is missing is made, so a backup cut
-    // short completes itself; the costume in place is then still the
-    // original, since a swap never overwrites a costume whose original the
-    // backup lacks. A costume the game folder lacks is reported at the
-    // first backup only: there is nothing to keep, and later starts would
-    // show the same box every time.
-    if (files.fileExists(backupCopy)) continue;
-    if (!firstBackup && !files.fileExists(costume)) continue;
-    copyStep.copyToKeep(costume, backupCopy);
+    // A backup cut short completes itself at a later start. Only the first
+    // backup reports a costume that the game folder lacks: later starts
+    // would show the same box every time.
+    if (!firstBackup) {
+      keepOriginal(files, copyStep, costume, backupCopy);
+    } else if (!files.fileExists(backupCopy)) {
+      copyStep.copyToKeep(costume, backupCopy);
+    }
   }
+}
+
+void keepOriginal(FileSystem& files, CopyStep& copyStep, const std::string& costume,
+                  const std::string& backupCopy) {
+  if (files.fileExists(backupCopy) || !files.fileExists(costume)) return;
+  copyStep.copyToKeep(costume, backupCopy);
 }
 
 }  // namespace qorvel

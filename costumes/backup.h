@@ -15,4 +15,12 @@ namespace qorvel {
 void backUpHero(FileSystem& files, CopyStep& copyStep, const std::string& actorsPath,
                 const HeroFiles& hero);
 
+// The rule that keeps every original: a backup copy that exists is never
+// written again, and one that is missing is made from the costume in place,
+// which is then still the original, since no model is ever copied over a
+// costume whose original the backup lacks. Nothing is done where the game
+// folder lacks the costume: there is nothing to keep.
+void keepOriginal(FileSystem& files, CopyStep& copyStep, const std::string& costume,
+                  const std::string& backupCopy);
+
 }  // namespace qorvel

@@ -65,28 +65,22 @@ void CostumeManager::dressHero(Hero hero, int itemIndex) {
   const HeroFiles& heroFiles = filesOf(hero);
   const std::string backupFolder = actorsPath_ + std::string{heroFiles.backupFolder};
   const bool swap = itemWearsModel(itemIndex);
+  const std::string model =
+      swap ? actorsPath_ + std::string{ModelFiles[static_cast<std::size_t>(itemIndex)]} : std::string{};
   for (int i = 1; i <= heroFiles.costumeCount; ++i) {
     const std::string costume = actorsPath_ + std::string{heroFiles.costume(i)};
+    const std::string backupCopy = backupFolder + std::string{heroFiles.costume(i)};
     if (swap) {
-      keepOriginal(backupFolder, heroFiles.costume(i));
-      copyStep_.copy(actorsPath_ + std::string{ModelFiles[static_cast<std::size_t>(itemIndex)]}, costume);
+      // A start whose backup failed may have left this original unkept: it
+      // is kept now, and if that copy fails the costume is not touched.
+      keepOriginal(files_, copyStep_, costume, backupCopy);
+      copyStep_.copy(model, costume);
     } else {
-      copyStep_.copy(backupFolder + std::string{heroFiles.costume(i)}, costume);
+      copyStep_.copy(backupCopy, costume);
       playGame_ = true;
     }
   }
   if (swap) playGame_ = true;
 }
-
-// A backup that stopped midway counts as made, yet lacks some originals: one
-// that is still in place is kept before a model overwrites it, and if that
-// copy fails the costume file is not touched.
-void CostumeManager::keepOriginal(const std::string& backupFolder, std::string_view costume) {
-  const std::string backup = backupFolder + std::string{costume};
-  const std::string original = actorsPath_ + std::string{costume};
-  if (files_.fileExists(backup) || !files_.fileExists(original)) return;
-  copyStep_.copyToKeep(original, backup);
-}
-
 
 }  // namespace qorvel

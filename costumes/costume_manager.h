@@ -48,7 +48,6 @@ class CostumeManager {
  private:
   void startGameIfChosen();
   void dressHero(Hero hero, int itemIndex);
-  void keepOriginal(const std::string& backupFolder, std::string_view costume);
 
   CopyStep copyStep_;
   FileSystem& files_;
