@@ -53,11 +53,29 @@ qorvel_pick_wine() {
 # A throwaway Wine prefix, owned by an unprivileged user when we are root
 # (as root, Wine ignores read-only files), with unmanaged windows (without a
 # window manager, managed windows take seconds to close under Xvfb).
+# The prefix's owner runs the tests' programs from the build folder, so every
+# folder above it must let others pass; a clone in a private temporary folder
+# would not. Only the right to pass is given, never the right to list.
+qorvel_let_through() {  # folder
+  local folder
+  folder=$(realpath "$1")
+  while [ "$folder" != / ]; do
+    if [ "$(($(stat -c %#a "$folder") & 1))" = 0 ]; then
+      echo "Letting the tests' user pass through $folder"
+      chmod o+x "$folder"
+    fi
+    folder=$(dirname "$folder")
+  done
+}
+
 qorvel_make_wine_prefix() {
   local prefix=$1 owner=nobody group=nogroup
   rm -rf "$prefix"
   mkdir -p "$prefix/home"
-  if [ "$(id -u)" = 0 ]; then chown -R "$owner:$group" "$prefix"; fi
+  if [ "$(id -u)" = 0 ]; then
+    chown -R "$owner:$group" "$prefix"
+    qorvel_let_through "$(dirname "$prefix")"
+  fi
   export WINEPREFIX=$prefix WINEDEBUG=-all LC_ALL=C.UTF-8
   local run=("$qorvel_tools/../cmake/wine-run")
   "${run[@]}" wineboot -i >/dev/null 2>&1
