@@ -54,15 +54,16 @@ qorvel_pick_wine() {
 # (as root, Wine ignores read-only files), with unmanaged windows (without a
 # window manager, managed windows take seconds to close under Xvfb).
 # The prefix's owner runs the tests' programs from the build folder, so every
-# folder above it must let others pass; a clone in a private temporary folder
-# would not. Only the right to pass is given, never the right to list.
+# folder above it must let others pass, and read its names: Wine reads them
+# to find a path's short form. A clone in a private temporary folder would
+# not let them.
 qorvel_let_through() {  # folder
   local folder
   folder=$(realpath "$1")
   while [ "$folder" != / ]; do
-    if [ "$(($(stat -c %#a "$folder") & 1))" = 0 ]; then
-      echo "Letting the tests' user pass through $folder"
-      chmod o+x "$folder"
+    if [ "$(($(stat -c %#a "$folder") & 5))" != 5 ]; then
+      echo "Letting the tests' user read and pass through $folder"
+      chmod o+rx "$folder"
     fi
     folder=$(dirname "$folder")
   done

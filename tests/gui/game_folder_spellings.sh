@@ -31,7 +31,7 @@ ln -s "$game" "$case_dir/link"
 map_drive
 short=$(wine_quietly winepath -s "$game")
 short=${short%\\}
-[ "$short" != "$game_win" ] || fail "no short name for $game_win"
+[ -n "$short" ] && [ "$short" != "$game_win" ] || fail "no short name for $game_win"
 
 # Each spelling: a name, the Windows path of the folder that way.
 spellings=(
