@@ -12,6 +12,7 @@ set -euo pipefail
 
 source "$(dirname "${BASH_SOURCE[0]}")/game_folder.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/x_display.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/wine_desktops.sh"
 
 gui_case=$(basename "$0" .sh)
 case_dir=$GUI_WORK/$gui_case
@@ -75,28 +76,6 @@ map_record() {  # hexadecimal-window-id
     /MapNotify event/ { stamp = $1; next }
     stamp != "" && $0 ~ ("window " id) { print stamp; exit }
     { stamp = "" }' "$case_dir/x-events.log"
-}
-
-# Wine's desktop program, once started by a program without an X display
-# (the test command's first Wine program, or a test on real files), stays as
-# long as programs keep starting in the prefix, and no window can open while
-# it does. It ends a moment after the last of them.
-wait_for_headless_desktop() {
-  local deadline=$((SECONDS + 20))
-  while [ -n "$(headless_desktops)" ]; do
-    ((SECONDS < deadline)) || fail "Wine's desktop of $WINEPREFIX runs without an X display"
-    sleep 0.2
-  done
-}
-
-headless_desktops() {
-  local comm environ
-  for comm in $(grep -lsx explorer.exe /proc/[0-9]*/comm); do
-    environ=$(tr '\0' '\n' <"${comm%/comm}/environ" 2>/dev/null) || continue
-    grep -qxF "WINEPREFIX=$WINEPREFIX" <<<"$environ" && ! grep -q '^DISPLAY=' <<<"$environ" &&
-      echo "${comm%/comm}"
-  done
-  return 0
 }
 
 # --- Qorvel and its windows -------------------------------------------------
@@ -347,8 +326,8 @@ begin_case() {
   # A command that fails outside a check names itself.
   set -E
   trap 'echo "FAIL ($gui_case): line $LINENO: $BASH_COMMAND" >&2' ERR
-  # Wine's first program of a session may start its desktop: on our display.
-  wait_for_headless_desktop
+  # Wine's first program of a session starts its desktop: on our display.
+  wait_for_wine_desktops || fail "Wine's desktop of $WINEPREFIX did not end within 20 s"
   start_display
   windows_paths
 }
