@@ -17,6 +17,17 @@ Opened openFile(const std::string& path, DWORD access, DWORD disposition, std::s
   return {std::make_unique<ChunkedFile>(std::move(handle), chunkSize), 0};
 }
 
+std::string formatSystemText(SystemError code) {
+  wchar_t* text = nullptr;
+  const DWORD length = FormatMessageW(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+      nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+  if (length == 0) return "System error " + std::to_string(code);
+  std::string utf8 = toUtf8({text, length});
+  LocalFree(text);
+  return utf8;
+}
+
 }  // namespace
 
 Opened Win32FileSystem::openToCopyFrom(const std::string& path) {
@@ -84,15 +95,8 @@ std::string Win32FileSystem::fullPathName(const std::string& path) {
   }
 }
 
-std::string Win32FileSystem::systemErrorText(SystemError code) {
-  wchar_t* text = nullptr;
-  const DWORD length = FormatMessageW(
-      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-      nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-  if (length == 0) return "System error " + std::to_string(code);
-  std::string utf8 = toUtf8({text, length});
-  LocalFree(text);
-  return utf8;
-}
+std::string Win32FileSystem::systemErrorText(SystemError code) { return formatSystemText(code); }
+
+std::string systemReason(SystemError code) { return trimSystemText(formatSystemText(code)); }
 
 }  // namespace qorvel::win32

@@ -29,4 +29,8 @@ class Win32FileSystem final : public FileSystem {
   std::size_t chunkSize_;
 };
 
+// The system's own text for an error code, as the program's messages end
+// with it.
+std::string systemReason(SystemError code);
+
 }  // namespace qorvel::win32

@@ -10,7 +10,7 @@ namespace qorvel::win32 {
 namespace {
 
 EGameFolderLockError lockFailure(const std::string& folder, DWORD code) {
-  return EGameFolderLockError(folder, trimSystemText(Win32FileSystem{}.systemErrorText(code)));
+  return EGameFolderLockError(folder, systemReason(code));
 }
 
 // The folder's identity on this machine: its volume's serial number and its

@@ -32,8 +32,7 @@ void Win32GameLauncher::startGame() {
   // No working folder: the game starts in the tool's current folder.
   if (!CreateProcessW(programPath(game).c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
                       nullptr, nullptr, &startup, &process)) {
-    const DWORD code = GetLastError();
-    throw EGameStartError(game, trimSystemText(Win32FileSystem{}.systemErrorText(code)));
+    throw EGameStartError(game, systemReason(GetLastError()));
   }
   // The tool does not wait for the game: the handles are only closed.
   UniqueHandle processHandle{process.hProcess};
