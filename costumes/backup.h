@@ -1,26 +1,91 @@
 #pragma once
+// The backup of the heroes' original costumes. Each backup folder holds a
+// copy of each original and a record of what each original is (its size
+// and SHA-256): nothing but a costume that is its original is ever kept as
+// one, and nothing but a copy that matches its record is ever restored.
+
+#include <array>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "costumes/catalogue.h"
 #include "costumes/copy_step.h"
 #include "costumes/file_system.h"
+#include "costumes/originals_record.h"
 
 namespace qorvel {
 
-// Keeps the hero's original costume files in the hero's backup folder. The
-// marker file says that the first backup was made; at every start, each
-// original whose backup copy is missing is copied, and a backup copy that
-// exists is never touched again. Each copy appears under its name only
-// once it is whole and on disk.
-void backUpHero(FileSystem& files, CopyStep& copyStep, const std::string& actorsPath,
-                const HeroFiles& hero);
+// Whether bytes are one of the model files', which a costume holds when a
+// hero wears that model. A model is read only when a costume of its size
+// is asked about, and once.
+class ModelFingerprints {
+ public:
+  ModelFingerprints(FileSystem& files, CopyStep& copyStep, const std::string& actorsPath)
+      : files_(files), copyStep_(copyStep), actorsPath_(actorsPath) {}
 
-// The rule that keeps every original: a backup copy that exists is never
-// written again, and one that is missing is made from the costume in place,
-// which is then still the original, since no model is ever copied over a
-// costume whose original the backup lacks. Nothing is done where the game
-// folder lacks the costume: there is nothing to keep.
-void keepOriginal(FileSystem& files, CopyStep& copyStep, const std::string& costume,
-                  const std::string& backupCopy);
+  bool holdAModel(const Fingerprint& bytes);
+
+ private:
+  FileSystem& files_;
+  CopyStep& copyStep_;
+  const std::string& actorsPath_;
+  std::array<std::optional<Fingerprint>, ModelFiles.size()> taken_;
+};
+
+// How a costume's original stands once Qorvel has tried to keep it.
+enum class Keeping {
+  Kept,            // its backup copy is there, and recorded
+  NothingToKeep,   // the game folder lacks the costume
+  HoldsAModel,     // the costume is a model's copy: overwriting it loses nothing
+  NotTheOriginal,  // the costume is not what the record says its original is
+};
+
+// One hero's backup folder: the copies of the originals and their record.
+class HeroBackup {
+ public:
+  // Reads the folder's record; a folder without one has an empty record.
+  HeroBackup(FileSystem& files, CopyStep& copyStep, ModelFingerprints& models,
+             const std::string& actorsPath, const HeroFiles& hero);
+
+  const std::string& folder() const { return folder_; }
+  std::string costumePath(int costume) const;
+
+  enum class MissingCostume { Report, Skip };
+  // Makes sure that the costume's original is kept, when the costume in
+  // place is that original. A backup copy that is recorded is not read.
+  Keeping keep(int costume, MissingCostume missing);
+  // Copies the original back over the costume; a backup copy that does not
+  // match its record raises EDamagedBackupCopy and the costume stays as it is.
+  void restore(int costume);
+
+  // Puts the record on the disk where keeping added to it.
+  void saveRecord();
+  // The same, after a failure that is being reported: a record that cannot
+  // be saved then leaves its new copies unrecorded, and the next start
+  // records them.
+  void saveRecordAfterFailure() noexcept;
+
+ private:
+  std::string backupCopyPath(int costume) const;
+  void record(std::string_view name, const Fingerprint& fingerprint);
+
+  FileSystem& files_;
+  CopyStep& copyStep_;
+  ModelFingerprints& models_;
+  const std::string& actorsPath_;
+  const HeroFiles& hero_;
+  std::string folder_;
+  OriginalsRecord record_;
+  bool recordChanged_ = false;
+};
+
+// The start-up backup of one hero: writes the marker of a first backup,
+// then keeps each costume that is its original and adds to notOriginals the
+// full path of each that is not. Only the first backup reports a costume
+// that the game folder lacks: later starts would show the same box each time.
+void backUpHero(FileSystem& files, CopyStep& copyStep, ModelFingerprints& models,
+                const std::string& actorsPath, const HeroFiles& hero,
+                std::vector<std::string>& notOriginals);
 
 }  // namespace qorvel

@@ -17,94 +17,173 @@ std::string systemText(FileSystem& files, SystemError code) {
 constexpr SystemError ShortWriteCode = 112;
 constexpr SystemError FileNotFoundCode = 2;
 
-// Copies the blocks and answers the byte count; raises on a failed pass.
-void copyBlocks(FileSystem& files, MessageStep& messages, OpenFile& source,
-                const std::string& sourcePath, OpenFile& dest, const std::string& destPath,
-                std::vector<std::byte>& buffer) {
+// A destination on its way to being replaced: claimed, so that no other
+// program takes it meanwhile, with the copy being written beside it. The
+// copy is removed unless it takes the destination's place.
+class Replacement {
+ public:
+  Replacement(FileSystem& files, const std::string& destPath)
+      : files_(files), destPath_(destPath), partialPath_(destPath + std::string{CopyStep::PartialSuffix}) {
+    // A file that the game holds, or that is read-only, is refused here
+    // with the error that writing over it gives, before anything is written.
+    claim_ = files_.claimToReplace(destPath_);
+    if (claim_.error && claim_.error != FileNotFoundCode) {
+      throw EFCreateError(files_.fullPathName(destPath_), systemText(files_, claim_.error));
+    }
+    // What an earlier copy left unfinished under the name goes first; what
+    // cannot go is named itself, not the file it stands beside.
+    if (const auto error = files_.removeLeftover(partialPath_)) {
+      throw EFDeleteError(files_.fullPathName(partialPath_), systemText(files_, error));
+    }
+    partial_ = files_.createToCopyInto(partialPath_);
+    if (partial_.error) {
+      throw EFCreateError(files_.fullPathName(destPath_), systemText(files_, partial_.error));
+    }
+  }
+  Replacement(const Replacement&) = delete;
+  Replacement& operator=(const Replacement&) = delete;
+  ~Replacement() {
+    if (partial_.file == nullptr) return;
+    partial_.file.reset();
+    files_.removeFile(partialPath_);
+  }
+
+  OpenFile& file() { return *partial_.file; }
+
+  void finish(CopyStep::Durability durability) {
+    if (const auto error = partial_.file->finishWriting()) {
+      throw EWriteError(files_.fullPathName(destPath_), systemText(files_, error));
+    }
+    if (durability == CopyStep::Durability::OnDisk) {
+      if (const auto error = partial_.file->flush()) {
+        throw EWriteError(files_.fullPathName(destPath_), systemText(files_, error));
+      }
+    }
+  }
+
+  // Stamped last: a write after it would give the file the time of writing.
+  void stamp(DosDateTime time) { partial_.file->setLastWriteTime(time); }
+
+  void takeDestinationsPlace() {
+    partial_.file.reset();
+    claim_.file.reset();  // a file held open cannot be replaced, even by us
+    if (const auto error = files_.replaceFile(partialPath_, destPath_)) {
+      files_.removeFile(partialPath_);
+      throw EFCreateError(files_.fullPathName(destPath_), systemText(files_, error));
+    }
+  }
+
+ private:
+  FileSystem& files_;
+  const std::string& destPath_;
+  std::string partialPath_;
+  Opened claim_;
+  Opened partial_;
+};
+
+Opened openSource(FileSystem& files, const std::string& path) {
+  Opened source = files.openToCopyFrom(path);
+  if (source.error) throw EFOpenError(files.fullPathName(path), systemText(files, source.error));
+  return source;
+}
+
+}  // namespace
+
+// Copies the blocks, or only reads them where there is no dest; answers the
+// byte count and raises on a failed pass.
+std::uint64_t CopyStep::passBlocks(OpenFile& source, const std::string& sourcePath, OpenFile* dest,
+                                   const std::string& destPath, Sha256* digest) {
+  std::vector<std::byte> buffer(BlockSize);
   std::int32_t copied = 0;
   auto when = MessageStep::When::Always;
   for (;;) {
-    messages.handleWaitingMessages(when);
+    messages_.handleWaitingMessages(when);
     when = MessageStep::When::Due;
 
     std::size_t read = 0;
     if (const auto error = source.read(buffer, read)) {
-      throw EReadError(files.fullPathName(sourcePath), systemText(files, error));
+      throw EReadError(files_.fullPathName(sourcePath), systemText(files_, error));
     }
-    if (read > 0) {
+    const auto block = std::span{buffer}.first(read);
+    if (dest != nullptr && read > 0) {
       std::size_t written = 0;
-      const auto error = dest.write(std::span{buffer}.first(read), written);
+      const auto error = dest->write(block, written);
       if (error || written != read) {
-        throw EWriteError(files.fullPathName(destPath),
-                          systemText(files, error ? error : ShortWriteCode));
+        throw EWriteError(files_.fullPathName(destPath),
+                          systemText(files_, error ? error : ShortWriteCode));
       }
     }
+    if (digest != nullptr) digest->update(block);
     // The count is a signed 32-bit number: past its top the copy fails.
     if (static_cast<std::int64_t>(read) > std::numeric_limits<std::int32_t>::max() - copied) {
       throw EIntOverflow();
     }
     copied += static_cast<std::int32_t>(read);
-    if (read < buffer.size()) return;
+    if (read < buffer.size()) return static_cast<std::uint64_t>(copied);
   }
 }
 
-}  // namespace
-
-void CopyStep::copy(const std::string& source, const std::string& dest) {
-  replace(source, dest, Durability::AsWritten);
-}
-
-void CopyStep::copyToKeep(const std::string& source, const std::string& dest) {
-  replace(source, dest, Durability::OnDisk);
-}
-
-void CopyStep::replace(const std::string& sourcePath, const std::string& destPath,
-                       Durability durability) {
-  const std::string partialPath = destPath + std::string{PartialSuffix};
-  std::vector<std::byte> buffer(BlockSize);
-
-  Opened source = files_.openToCopyFrom(sourcePath);
-  if (source.error) {
-    throw EFOpenError(files_.fullPathName(sourcePath), systemText(files_, source.error));
-  }
+void CopyStep::copy(const std::string& sourcePath, const std::string& destPath) {
+  Opened source = openSource(files_, sourcePath);
   const auto time = source.file->lastWriteTime();
+  Replacement replacement{files_, destPath};
+  passBlocks(*source.file, sourcePath, &replacement.file(), destPath, nullptr);
+  replacement.finish(Durability::AsWritten);
+  if (keepsSourceTime && time) replacement.stamp(*time);
+  replacement.takeDestinationsPlace();
+}
 
-  // A file that the game holds, or that is read-only, is refused here with
-  // the error that writing over it gives, before anything is written; and
-  // no other program can take it until the finished copy replaces it.
-  Opened claim = files_.claimToReplace(destPath);
-  if (claim.error && claim.error != FileNotFoundCode) {
-    throw EFCreateError(files_.fullPathName(destPath), systemText(files_, claim.error));
-  }
+CopyStep::CheckedCopy CopyStep::copyChecked(const std::string& sourcePath,
+                                            const std::string& destPath, Durability durability,
+                                            const Verdict& accepts) {
+  Opened source = openSource(files_, sourcePath);
+  const auto time = source.file->lastWriteTime();
+  Replacement replacement{files_, destPath};
+  Sha256 digest;
+  CheckedCopy checked;
+  checked.source.size = passBlocks(*source.file, sourcePath, &replacement.file(), destPath, &digest);
+  checked.source.digest = digest.finish();
+  if (!accepts(checked.source)) return checked;
+  replacement.finish(durability);
+  if (keepsSourceTime && time) replacement.stamp(*time);
+  replacement.takeDestinationsPlace();
+  checked.replaced = true;
+  return checked;
+}
 
-  Opened partial = files_.createToCopyInto(partialPath);
-  if (partial.error) {
-    throw EFCreateError(files_.fullPathName(destPath), systemText(files_, partial.error));
-  }
-  try {
-    copyBlocks(files_, messages_, *source.file, sourcePath, *partial.file, destPath, buffer);
-    if (const auto error = partial.file->finishWriting()) {
-      throw EWriteError(files_.fullPathName(destPath), systemText(files_, error));
+Fingerprint CopyStep::fingerprintOf(const std::string& path) {
+  Opened file = openSource(files_, path);
+  Sha256 digest;
+  Fingerprint fingerprint;
+  fingerprint.size = passBlocks(*file.file, path, nullptr, path, &digest);
+  fingerprint.digest = digest.finish();
+  return fingerprint;
+}
+
+std::string CopyStep::readWhole(const std::string& path) {
+  Opened file = openSource(files_, path);
+  std::string content;
+  std::vector<std::byte> buffer(BlockSize);
+  for (;;) {
+    std::size_t read = 0;
+    if (const auto error = file.file->read(buffer, read)) {
+      throw EReadError(files_.fullPathName(path), systemText(files_, error));
     }
-    if (durability == Durability::OnDisk) {
-      if (const auto error = partial.file->flush()) {
-        throw EWriteError(files_.fullPathName(destPath), systemText(files_, error));
-      }
-    }
-  } catch (...) {
-    partial.file.reset();
-    files_.removeFile(partialPath);
-    throw;
+    content.append(reinterpret_cast<const char*>(buffer.data()), read);
+    if (read < buffer.size()) return content;
   }
-  // Stamped last: a write after it would give the file the time of writing.
-  if (keepsSourceTime && time) partial.file->setLastWriteTime(*time);
-  partial.file.reset();
-  claim.file.reset();  // a file held open cannot be replaced, even by us
+}
 
-  if (const auto error = files_.replaceFile(partialPath, destPath)) {
-    files_.removeFile(partialPath);
-    throw EFCreateError(files_.fullPathName(destPath), systemText(files_, error));
+void CopyStep::writeToKeep(std::string_view text, const std::string& destPath) {
+  Replacement replacement{files_, destPath};
+  std::size_t written = 0;
+  const auto bytes = std::as_bytes(std::span{text.data(), text.size()});
+  const auto error = replacement.file().write(bytes, written);
+  if (error || written != bytes.size()) {
+    throw EWriteError(files_.fullPathName(destPath), systemText(files_, error ? error : ShortWriteCode));
   }
+  replacement.finish(Durability::OnDisk);
+  replacement.takeDestinationsPlace();
 }
 
 }  // namespace qorvel

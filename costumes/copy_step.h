@@ -4,11 +4,13 @@
 // stays live during a long copy.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "costumes/file_system.h"
 #include "costumes/message_step.h"
+#include "costumes/originals_record.h"
 
 namespace qorvel {
 
@@ -27,22 +29,44 @@ class CopyStep {
   // all: the copy is written beside dest under dest + PartialSuffix and
   // renamed over it only once complete, so that a failure midway (a full
   // disk, a read error, the tool killed) leaves dest exactly as it was.
-  // Raises EFOpenError or EFCreateError when a file cannot be opened, and
-  // EReadError, EWriteError or EIntOverflow midway; every error names source
-  // or dest, never the temporary name.
+  // Raises EFOpenError or EFCreateError when a file cannot be opened,
+  // EFDeleteError when an unfinished copy left beside dest cannot be
+  // removed, and EReadError, EWriteError or EIntOverflow midway; every error
+  // names the file at fault.
   void copy(const std::string& source, const std::string& dest);
 
-  // As copy, and the copy is put on the disk itself before the rename: for
-  // the only copy of an original, which must survive a power loss.
-  void copyToKeep(const std::string& source, const std::string& dest);
+  enum class Durability {
+    AsWritten,
+    OnDisk,  // for the only copy of an original, which must survive a power loss
+  };
+  // Decides, once every byte has passed, whether they may replace dest.
+  using Verdict = std::function<bool(const Fingerprint&)>;
+  struct CheckedCopy {
+    Fingerprint source;
+    bool replaced = false;
+  };
+  // As copy, and the source's fingerprint is taken from the bytes as they
+  // pass: dest is replaced only when the verdict accepts them, and is
+  // otherwise left exactly as it was.
+  CheckedCopy copyChecked(const std::string& source, const std::string& dest,
+                          Durability durability, const Verdict& accepts);
+
+  // Reads a file through, block by block as a copy does, for its fingerprint.
+  Fingerprint fingerprintOf(const std::string& path);
+
+  // A small file's whole content, such as a record.
+  std::string readWhole(const std::string& path);
+
+  // Makes text the whole content of dest, whole or not at all, on the disk.
+  void writeToKeep(std::string_view text, const std::string& dest);
 
   // A file of this ending is a copy that never completed; the next copy
   // of the same file replaces it.
   static constexpr std::string_view PartialSuffix = ".partial";
 
  private:
-  enum class Durability { AsWritten, OnDisk };
-  void replace(const std::string& source, const std::string& dest, Durability durability);
+  std::uint64_t passBlocks(OpenFile& source, const std::string& sourcePath, OpenFile* dest,
+                           const std::string& destPath, Sha256* digest);
 
   FileSystem& files_;
   MessageStep& messages_;

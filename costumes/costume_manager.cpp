@@ -2,6 +2,7 @@
 
 #include "costumes/actors_path.h"
 #include "costumes/backup.h"
+#include "costumes/errors.h"
 
 namespace qorvel {
 
@@ -11,8 +12,11 @@ CostumeManager::CostumeManager(FileSystem& files, MessageStep& messages, GameLau
 void CostumeManager::backUpOriginals(std::string_view executablePath) {
   playGame_ = false;
   actorsPath_ = actorsPathOf(executablePath);
-  backUpHero(files_, copyStep_, actorsPath_, GhostFiles);
-  backUpHero(files_, copyStep_, actorsPath_, NiobeFiles);
+  ModelFingerprints models{files_, copyStep_, actorsPath_};
+  std::vector<std::string> notOriginals;
+  backUpHero(files_, copyStep_, models, actorsPath_, GhostFiles, notOriginals);
+  backUpHero(files_, copyStep_, models, actorsPath_, NiobeFiles, notOriginals);
+  if (!notOriginals.empty()) throw ENotOriginals(notOriginals);
 }
 
 // The copy step lets window messages through, so a click or a close request
@@ -26,8 +30,9 @@ void CostumeManager::okAndPlay(CostumeWindow& window) {
   runInProgress_ = true;
   try {
     // Niobe's list is read only when the run reaches her.
-    dressHero(Hero::Ghost, window.itemIndex(Hero::Ghost));
-    dressHero(Hero::Niobe, window.itemIndex(Hero::Niobe));
+    ModelFingerprints models{files_, copyStep_, actorsPath_};
+    dressHero(Hero::Ghost, window.itemIndex(Hero::Ghost), models);
+    dressHero(Hero::Niobe, window.itemIndex(Hero::Niobe), models);
   } catch (const std::exception& failure) {
     runInProgress_ = false;
     if (!closeAfterRun_) throw;
@@ -61,26 +66,35 @@ void CostumeManager::startGameIfChosen() {
   if (playGame_) launcher_.startGame();
 }
 
-void CostumeManager::dressHero(Hero hero, int itemIndex) {
+void CostumeManager::dressHero(Hero hero, int itemIndex, ModelFingerprints& models) {
   const HeroFiles& heroFiles = filesOf(hero);
-  const std::string backupFolder = actorsPath_ + std::string{heroFiles.backupFolder};
-  const bool swap = itemWearsModel(itemIndex);
-  const std::string model =
-      swap ? actorsPath_ + std::string{ModelFiles[static_cast<std::size_t>(itemIndex)]} : std::string{};
-  for (int i = 1; i <= heroFiles.costumeCount; ++i) {
-    const std::string costume = actorsPath_ + std::string{heroFiles.costume(i)};
-    const std::string backupCopy = backupFolder + std::string{heroFiles.costume(i)};
-    if (swap) {
-      // A start whose backup failed may have left this original unkept: it
-      // is kept now, and if that copy fails the costume is not touched.
-      keepOriginal(files_, copyStep_, costume, backupCopy);
-      copyStep_.copy(model, costume);
-    } else {
-      copyStep_.copy(backupCopy, costume);
+  HeroBackup backup{files_, copyStep_, models, actorsPath_, heroFiles};
+  if (!itemWearsModel(itemIndex)) {
+    for (int i = 1; i <= heroFiles.costumeCount; ++i) {
+      backup.restore(i);
       playGame_ = true;
     }
+    return;
   }
-  if (swap) playGame_ = true;
+
+  const std::string model = actorsPath_ + std::string{ModelFiles[static_cast<std::size_t>(itemIndex)]};
+  try {
+    for (int i = 1; i <= heroFiles.costumeCount; ++i) {
+      const std::string costume = backup.costumePath(i);
+      // A start whose backup failed may have left this original unkept: it
+      // is kept now, and if that fails the costume is not touched. A costume
+      // that is neither its original nor a model's copy is never overwritten.
+      if (backup.keep(i, HeroBackup::MissingCostume::Skip) == Keeping::NotTheOriginal) {
+        throw EOriginalNotKept(files_.fullPathName(costume));
+      }
+      copyStep_.copy(model, costume);
+    }
+  } catch (...) {
+    backup.saveRecordAfterFailure();
+    throw;
+  }
+  backup.saveRecord();
+  playGame_ = true;
 }
 
 }  // namespace qorvel

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "costumes/backup.h"
 #include "costumes/catalogue.h"
 #include "costumes/copy_step.h"
 #include "costumes/file_system.h"
@@ -47,7 +48,7 @@ class CostumeManager {
 
  private:
   void startGameIfChosen();
-  void dressHero(Hero hero, int itemIndex);
+  void dressHero(Hero hero, int itemIndex, ModelFingerprints& models);
 
   CopyStep copyStep_;
   FileSystem& files_;

@@ -19,6 +19,14 @@ std::string fileMessage(std::string_view verb, std::string_view fullPath,
   return quotedMessage("Cannot " + std::string{verb} + " file", fullPath, systemText);
 }
 
+// One box for every costume of a start, with what the player can do.
+std::string notOriginalsMessage(const std::vector<std::string>& fullPaths) {
+  std::string message = "These costume files are not the game's originals, so no backup was made of them:\n";
+  for (const auto& path : fullPaths) message += "\"" + path + "\"\n";
+  message += "Put the originals back from the game's disc or installer, then start Qorvel again.";
+  return message;
+}
+
 }  // namespace
 
 EFOpenError::EFOpenError(std::string_view fullPath, std::string_view systemText)
@@ -27,11 +35,22 @@ EFOpenError::EFOpenError(std::string_view fullPath, std::string_view systemText)
 EFCreateError::EFCreateError(std::string_view fullPath, std::string_view systemText)
     : Error(fileMessage("create", fullPath, systemText)) {}
 
+EFDeleteError::EFDeleteError(std::string_view fullPath, std::string_view systemText)
+    : Error(fileMessage("delete", fullPath, systemText)) {}
+
 EReadError::EReadError(std::string_view fullPath, std::string_view systemText)
     : Error(fileMessage("read", fullPath, systemText)) {}
 
 EWriteError::EWriteError(std::string_view fullPath, std::string_view systemText)
     : Error(fileMessage("write", fullPath, systemText)) {}
+
+EDamagedBackupCopy::EDamagedBackupCopy(std::string_view fullPath)
+    : Error(fileMessage("restore", fullPath, "The backup copy is damaged")) {}
+
+EOriginalNotKept::EOriginalNotKept(std::string_view fullPath)
+    : Error(fileMessage("overwrite", fullPath, "Its original is not in the backup")) {}
+
+ENotOriginals::ENotOriginals(const std::vector<std::string>& fullPaths) : Error(notOriginalsMessage(fullPaths)) {}
 
 EGameStartError::EGameStartError(std::string_view gamePath, std::string_view systemText)
     : Error(quotedMessage("Cannot start the game", gamePath, systemText)) {}

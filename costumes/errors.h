@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qorvel {
 
@@ -26,6 +27,12 @@ class EFCreateError : public Error {
   EFCreateError(std::string_view fullPath, std::string_view systemText);
 };
 
+// An unfinished copy left by an earlier run that cannot be removed.
+class EFDeleteError : public Error {
+ public:
+  EFDeleteError(std::string_view fullPath, std::string_view systemText);
+};
+
 // A read or a write that fails midway through a copy.
 class EReadError : public Error {
  public:
@@ -35,6 +42,26 @@ class EReadError : public Error {
 class EWriteError : public Error {
  public:
   EWriteError(std::string_view fullPath, std::string_view systemText);
+};
+
+// A restore refused: the backup copy's bytes are not the original's that
+// the backup folder's record holds.
+class EDamagedBackupCopy : public Error {
+ public:
+  explicit EDamagedBackupCopy(std::string_view fullPath);
+};
+
+// A swap refused: the costume is not its recorded original, and the
+// original is not in the backup either, so overwriting it could lose it.
+class EOriginalNotKept : public Error {
+ public:
+  explicit EOriginalNotKept(std::string_view fullPath);
+};
+
+// Costumes in place that are not the game's originals, so none was kept.
+class ENotOriginals : public Error {
+ public:
+  explicit ENotOriginals(const std::vector<std::string>& fullPaths);
 };
 
 // The game beside the tool could not be started.

@@ -62,10 +62,16 @@ class FileSystem {
   // Answers 2 (file not found) where no file has the name.
   virtual Opened claimToReplace(const std::string& path) = 0;
   virtual void removeFile(const std::string& path) = 0;
+  // Removes a file that an earlier run left, read-only or not; answers 0
+  // when nothing is left under the name, else why it could not go (a
+  // folder of the name, a file another program holds).
+  virtual SystemError removeLeftover(const std::string& path) = 0;
   // Renames from over to, replacing it, and puts the rename on the disk.
   virtual SystemError replaceFile(const std::string& from, const std::string& to) = 0;
   // True for a file only; what cannot be found counts as absent.
   virtual bool fileExists(const std::string& path) = 0;
+  // A file's size in bytes; none where no file can be found.
+  virtual std::optional<std::uint64_t> fileSize(const std::string& path) = 0;
   // Creates the last folder of the path; whether that worked shows later.
   virtual void createFolder(const std::string& path) = 0;
   // Creates the file (others may read and write it meanwhile), writes the one

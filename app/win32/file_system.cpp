@@ -46,6 +46,18 @@ void Win32FileSystem::removeFile(const std::string& path) {
   DeleteFileW(toWidePath(path).c_str());
 }
 
+SystemError Win32FileSystem::removeLeftover(const std::string& path) {
+  const std::wstring wide = toWidePath(path);
+  const DWORD attributes = GetFileAttributesW(wide.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return 0;
+  // Nothing of ours is read-only: the flag came from elsewhere, and would
+  // keep the name blocked for good.
+  if ((attributes & FILE_ATTRIBUTE_READONLY) && !(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    SetFileAttributesW(wide.c_str(), attributes & ~DWORD{FILE_ATTRIBUTE_READONLY});
+  }
+  return DeleteFileW(wide.c_str()) ? 0 : GetLastError();
+}
+
 SystemError Win32FileSystem::replaceFile(const std::string& from, const std::string& to) {
   const std::wstring target = toWidePath(to);
   // Windows refuses to replace a read-only file; Wine would replace it.
@@ -62,6 +74,15 @@ SystemError Win32FileSystem::replaceFile(const std::string& from, const std::str
 bool Win32FileSystem::fileExists(const std::string& path) {
   const DWORD attributes = GetFileAttributesW(toWidePath(path).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+std::optional<std::uint64_t> Win32FileSystem::fileSize(const std::string& path) {
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  if (!GetFileAttributesExW(toWidePath(path).c_str(), GetFileExInfoStandard, &data) ||
+      (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    return std::nullopt;
+  }
+  return std::uint64_t{data.nFileSizeHigh} << 32 | data.nFileSizeLow;
 }
 
 void Win32FileSystem::createFolder(const std::string& path) {

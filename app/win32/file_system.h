@@ -18,8 +18,10 @@ class Win32FileSystem final : public FileSystem {
   Opened createToCopyInto(const std::string& path) override;
   Opened claimToReplace(const std::string& path) override;
   void removeFile(const std::string& path) override;
+  SystemError removeLeftover(const std::string& path) override;
   SystemError replaceFile(const std::string& from, const std::string& to) override;
   bool fileExists(const std::string& path) override;
+  std::optional<std::uint64_t> fileSize(const std::string& path) override;
   void createFolder(const std::string& path) override;
   SystemError writeMarker(const std::string& path) override;
   std::string fullPathName(const std::string& path) override;

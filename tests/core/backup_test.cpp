@@ -7,6 +7,7 @@
 #include "tests/core/counting_message_step.h"
 #include "tests/core/fake_file_system.h"
 #include "tests/core/fake_game.h"
+#include "tests/core/records.h"
 
 namespace qorvel::testing {
 namespace {
@@ -35,39 +36,39 @@ class BackupTest : public ::testing::Test {
   CostumeManager manager{files, messages, game};
 };
 
-TEST_F(BackupTest, FirstStartBacksUpGhostThenNiobeInTableOrder) {
+TEST_F(BackupTest, FirstStartBacksUpGhostThenNiobeInTableOrderAndRecordsEachOriginal) {
   backUpOriginals();
 
   EXPECT_EQ(manager.actorsPath(), Actors);
   EXPECT_FALSE(manager.playGame());
-  std::vector<std::string> expected = {
-      "exists " + Actors + "back\\back.txt", "folder " + Actors + "back",
-      "marker " + Actors + "back\\back.txt"};
-  for (int i = 1; i <= 6; ++i) {
-    const std::string name{GhostCostumes[static_cast<std::size_t>(i)]};
-    expected.push_back("exists " + Actors + "back\\" + name);
-    expected.push_back("open " + Actors + name);
-    expected.push_back("claim " + Actors + "back\\" + name);
-    expected.push_back("create " + Actors + "back\\" + name + ".partial");
-    expected.push_back("flush " + Actors + "back\\" + name + ".partial");
-    expected.push_back("replace " + Actors + "back\\" + name);
+  std::vector<std::string> expected;
+  for (const auto& hero : {GhostFiles, NiobeFiles}) {
+    const std::string folder = Actors + std::string{hero.backupFolder};
+    expected.insert(expected.end(), {"exists " + folder + "back.txt",
+                                     "folder " + folder.substr(0, folder.size() - 1),
+                                     "marker " + folder + "back.txt",
+                                     "exists " + folder + "originals.sha256"});
+    for (int i = 1; i <= hero.costumeCount; ++i) {
+      const std::string name{hero.costume(i)};
+      expected.insert(expected.end(), {"exists " + folder + name, "open " + Actors + name,
+                                       "claim " + folder + name, "create " + folder + name + ".partial",
+                                       "flush " + folder + name + ".partial", "replace " + folder + name});
+    }
+    expected.insert(expected.end(), {"claim " + folder + "originals.sha256",
+                                     "create " + folder + "originals.sha256.partial",
+                                     "flush " + folder + "originals.sha256.partial",
+                                     "replace " + folder + "originals.sha256"});
   }
-  expected.insert(expected.end(), {"exists " + Actors + "back1\\back.txt",
-                                   "folder " + Actors + "back1",
-                                   "marker " + Actors + "back1\\back.txt"});
-  for (int i = 1; i <= 8; ++i) {
-    const std::string name{NiobeCostumes[static_cast<std::size_t>(i)]};
-    expected.push_back("exists " + Actors + "back1\\" + name);
-    expected.push_back("open " + Actors + name);
-    expected.push_back("claim " + Actors + "back1\\" + name);
-    expected.push_back("create " + Actors + "back1\\" + name + ".partial");
-    expected.push_back("flush " + Actors + "back1\\" + name + ".partial");
-    expected.push_back("replace " + Actors + "back1\\" + name);
-  }
-  EXPECT_EQ(files.calls, expected);
+  // Which model each original might be is asked by size alone: no model
+  // here is of an original's size, so none is read.
+  std::vector<std::string> withoutSizes = files.calls;
+  std::erase_if(withoutSizes, [](const std::string& call) { return call.starts_with("size "); });
+  EXPECT_EQ(withoutSizes, expected);
   EXPECT_EQ(files.files.at(Actors + "back1\\back.txt").content, std::string(1, '\0'));
   EXPECT_EQ(files.files.at(Actors + "back1\\Niobe_Costume_x.dcx").content,
             "original Niobe_Costume_x.dcx");
+  EXPECT_EQ(files.files.at(Actors + "back1\\originals.sha256").content,
+            recordOf(NiobeFiles, [](std::string_view name) { return "original " + std::string{name}; }));
 }
 
 TEST_F(BackupTest, AHeroWhoseBackupIsWholeIsLeftAlone) {
@@ -88,6 +89,8 @@ TEST_F(BackupTest, AHeroWhoseBackupIsWholeIsLeftAlone) {
     for (int i = 1; i <= hero.costumeCount; ++i) {
       files.files[Actors + c.whole + "\\" + std::string{hero.costume(i)}] = FakeFile{"kept"};
     }
+    files.files[Actors + c.whole + "\\originals.sha256"] =
+        FakeFile{recordOf(hero, [](std::string_view) { return std::string{"kept"}; })};
 
     backUpOriginals();
 
@@ -170,7 +173,9 @@ TEST_F(BackupTest, AFailedMarkerWriteRaisesTheInOutErrorAndStopsTheBackup) {
 TEST_F(BackupTest, AMissingCostumeStopsTheFirstBackupAtThatCopy) {
   files.files.erase(Actors + "Ghost_Costume03.dcx");
   EXPECT_THROW(backUpOriginals(), EFOpenError);
-  EXPECT_EQ(files.callsOf("create").size(), 2u);
+  EXPECT_EQ(files.callsOf("replace"),
+            (std::vector<std::string>{Actors + "back\\Ghost_Costume01.dcx", Actors + "back\\Ghost_Costume02.dcx",
+                                      Actors + "back\\originals.sha256"}));
   EXPECT_TRUE(files.files.contains(Actors + "back\\back.txt"));
   EXPECT_FALSE(files.folders.contains(Actors + "back1"));
   // The next start completes Ghost's backup without the costume the game

@@ -6,6 +6,7 @@
 #include "tests/core/counting_message_step.h"
 #include "tests/core/failure_of.h"
 #include "tests/core/fake_file_system.h"
+#include "tests/core/records.h"
 
 namespace qorvel::testing {
 namespace {
@@ -170,50 +171,120 @@ TEST_F(CopyStepTest, ASourceOverTwoGibibytesOverflowsAndLeavesNoPartialCopy) {
 namespace qorvel::testing {
 namespace {
 
-// The only copy of an original appears under its name only when whole.
-class CopyToKeepTest : public CopyStepTest {
+// The only copy of an original appears under its name only when whole, and
+// only when its bytes pass the check.
+class CheckedCopyTest : public CopyStepTest {
  protected:
-  CopyToKeepTest() {
+  CheckedCopyTest() {
     addSource(std::string(3000, 's'));
     files.files["C:\\b\\dst.dcx"] = FakeFile{"previous"};
   }
 
-  template <class E>
-  std::string wholeCopyFailure() {
-    return failureOf<E>([&] { copyStep.copyToKeep("C:\\a\\src.dcx", "C:\\b\\dst.dcx"); });
+  CopyStep::CheckedCopy keep(bool accept = true) {
+    return copyStep.copyChecked("C:\\a\\src.dcx", "C:\\b\\dst.dcx", CopyStep::Durability::OnDisk,
+                                [&](const Fingerprint& bytes) {
+                                  seen.push_back(bytes);
+                                  return accept;
+                                });
   }
+
+  template <class E>
+  std::string keepFailure() {
+    return failureOf<E>([&] { keep(); });
+  }
+
+  std::vector<Fingerprint> seen;
 };
 
-TEST_F(CopyToKeepTest, WritesUnderATemporaryNameThenRenames) {
-  files.files["C:\\b\\dst.dcx.partial"] = FakeFile{"left by a copy that was cut short"};
-  copyStep.copyToKeep("C:\\a\\src.dcx", "C:\\b\\dst.dcx");
+TEST_F(CheckedCopyTest, WritesUnderATemporaryNameThenRenames) {
+  const auto checked = keep();
   EXPECT_EQ(files.calls, (std::vector<std::string>{
                              "open C:\\a\\src.dcx", "claim C:\\b\\dst.dcx",
                              "create C:\\b\\dst.dcx.partial",
                              "flush C:\\b\\dst.dcx.partial", "replace C:\\b\\dst.dcx"}));
+  EXPECT_TRUE(checked.replaced);
+  EXPECT_EQ(checked.source, fingerprintOf(std::string(3000, 's')));
+  EXPECT_EQ(seen, std::vector<Fingerprint>{checked.source});
   EXPECT_EQ(files.files.at("C:\\b\\dst.dcx").content, std::string(3000, 's'));
   EXPECT_EQ(files.files.at("C:\\b\\dst.dcx").time, SourceTime);
   EXPECT_FALSE(files.files.contains("C:\\b\\dst.dcx.partial"));
 }
 
-TEST_F(CopyToKeepTest, AFailureLeavesThePreviousFileAndNoPartOfTheCopy) {
+TEST_F(CheckedCopyTest, BytesThatFailTheCheckLeaveTheDestinationAsItWas) {
+  const auto checked = keep(false);
+  EXPECT_FALSE(checked.replaced);
+  EXPECT_EQ(checked.source, fingerprintOf(std::string(3000, 's')));
+  EXPECT_EQ(files.files.at("C:\\b\\dst.dcx").content, "previous");
+  EXPECT_FALSE(files.files.contains("C:\\b\\dst.dcx.partial"));
+  EXPECT_TRUE(files.callsOf("flush").empty());
+  EXPECT_TRUE(files.callsOf("replace").empty());
+  EXPECT_EQ(files.openNow, 0);
+}
+
+TEST_F(CheckedCopyTest, AFailureLeavesThePreviousFileAndNoPartOfTheCopy) {
   files.failReadAt["C:\\a\\src.dcx"] = 2000;
-  EXPECT_EQ(wholeCopyFailure<EReadError>(), "Cannot read file \"full:C:\\a\\src.dcx\". System text 23");
+  EXPECT_EQ(keepFailure<EReadError>(), "Cannot read file \"full:C:\\a\\src.dcx\". System text 23");
   files.failReadAt.clear();
 
   files.failFlush.insert("C:\\b\\dst.dcx.partial");
-  EXPECT_EQ(wholeCopyFailure<EWriteError>(), "Cannot write file \"full:C:\\b\\dst.dcx\". System text 112");
+  EXPECT_EQ(keepFailure<EWriteError>(), "Cannot write file \"full:C:\\b\\dst.dcx\". System text 112");
   files.failFlush.clear();
 
   files.readOnly.insert("C:\\b\\dst.dcx");
-  EXPECT_EQ(wholeCopyFailure<EFCreateError>(), "Cannot create file \"full:C:\\b\\dst.dcx\". System text 5");
+  EXPECT_EQ(keepFailure<EFCreateError>(), "Cannot create file \"full:C:\\b\\dst.dcx\". System text 5");
 
   files.folders.erase("C:\\b");
-  EXPECT_EQ(wholeCopyFailure<EFCreateError>(), "Cannot create file \"full:C:\\b\\dst.dcx\". System text 3");
+  EXPECT_EQ(keepFailure<EFCreateError>(), "Cannot create file \"full:C:\\b\\dst.dcx\". System text 3");
 
   EXPECT_EQ(files.files.at("C:\\b\\dst.dcx").content, "previous");
   EXPECT_FALSE(files.files.contains("C:\\b\\dst.dcx.partial"));
   EXPECT_EQ(files.openNow, 0);
+}
+
+TEST_F(CheckedCopyTest, ReadsAFileThroughForItsFingerprintAndWritesARecordWhole) {
+  EXPECT_EQ(copyStep.fingerprintOf("C:\\a\\src.dcx"), fingerprintOf(std::string(3000, 's')));
+  EXPECT_EQ(messages.steps.size(), 3u);
+
+  copyStep.writeToKeep("record\n", "C:\\b\\record.txt");
+  EXPECT_EQ(files.files.at("C:\\b\\record.txt").content, "record\n");
+  EXPECT_EQ(files.callsOf("flush"), std::vector<std::string>{"C:\\b\\record.txt.partial"});
+  EXPECT_EQ(copyStep.readWhole("C:\\b\\record.txt"), "record\n");
+}
+
+// What a copy cut short left under the temporary name goes before the next
+// copy, read-only or not; what cannot go is named itself, never the file
+// beside it.
+TEST_F(CheckedCopyTest, AnUnfinishedCopyLeftBehindIsRemovedOrNamed) {
+  const std::string partial = "C:\\b\\dst.dcx.partial";
+  files.files[partial] = FakeFile{"left by a copy that was cut short"};
+  files.readOnly.insert(partial);
+  copy("C:\\a\\src.dcx", "C:\\b\\dst.dcx");
+  EXPECT_EQ(files.files.at("C:\\b\\dst.dcx").content, std::string(3000, 's'));
+  EXPECT_FALSE(files.files.contains(partial));
+
+  struct Case {
+    const char* left;
+    bool folder;
+    const char* message;
+  };
+  for (const Case& c : {Case{"a folder", true, "Cannot delete file \"full:C:\\b\\dst.dcx.partial\". System text 5"},
+                        Case{"a file another program holds", false,
+                             "Cannot delete file \"full:C:\\b\\dst.dcx.partial\". System text 32"}}) {
+    SCOPED_TRACE(c.left);
+    files.files["C:\\b\\dst.dcx"] = FakeFile{"previous"};
+    files.folders.erase(partial);
+    files.heldElsewhere.clear();
+    files.files.erase(partial);
+    if (c.folder) {
+      files.folders.insert(partial);
+    } else {
+      files.files[partial] = FakeFile{"held"};
+      files.heldElsewhere.insert(partial);
+    }
+    EXPECT_EQ(keepFailure<EFDeleteError>(), c.message);
+    EXPECT_EQ(files.files.at("C:\\b\\dst.dcx").content, "previous");
+    EXPECT_EQ(files.openNow, 0);
+  }
 }
 
 }  // namespace

@@ -125,6 +125,16 @@ void FakeFileSystem::removeFile(const std::string& path) {
   files.erase(path);
 }
 
+SystemError FakeFileSystem::removeLeftover(const std::string& path) {
+  if (!files.contains(path) && !folders.contains(path)) return 0;
+  calls.push_back("leftover " + path);
+  if (folders.contains(path)) return AccessDenied;
+  if (open_.contains(path) || heldElsewhere.contains(path)) return SharingViolation;
+  readOnly.erase(path);
+  files.erase(path);
+  return 0;
+}
+
 SystemError FakeFileSystem::replaceFile(const std::string& from, const std::string& to) {
   calls.push_back("replace " + to);
   if (folders.contains(to) || readOnly.contains(to)) return AccessDenied;
@@ -137,6 +147,13 @@ SystemError FakeFileSystem::replaceFile(const std::string& from, const std::stri
 bool FakeFileSystem::fileExists(const std::string& path) {
   calls.push_back("exists " + path);
   return files.contains(path);
+}
+
+std::optional<std::uint64_t> FakeFileSystem::fileSize(const std::string& path) {
+  calls.push_back("size " + path);
+  const auto file = files.find(path);
+  if (file == files.end()) return std::nullopt;
+  return file->second.size();
 }
 
 void FakeFileSystem::createFolder(const std::string& path) {

@@ -47,8 +47,9 @@ class FakeFileSystem final : public FileSystem {
   std::set<std::string> failFlush;
   std::set<std::string> failFinishWriting;  // a write held back fails when stored
 
-  // What was done, in order: "exists P", "folder P", "marker P", "open P",
-  // "claim P", "create P", "flush P", "replace P", "remove P".
+  // What was done, in order: "exists P", "size P", "folder P", "marker P",
+  // "open P", "claim P", "leftover P" (only where something was left),
+  // "create P", "flush P", "replace P", "remove P".
   std::vector<std::string> calls;
   int openNow = 0;
 
@@ -56,8 +57,10 @@ class FakeFileSystem final : public FileSystem {
   Opened createToCopyInto(const std::string& path) override;
   Opened claimToReplace(const std::string& path) override;
   void removeFile(const std::string& path) override;
+  SystemError removeLeftover(const std::string& path) override;
   SystemError replaceFile(const std::string& from, const std::string& to) override;
   bool fileExists(const std::string& path) override;
+  std::optional<std::uint64_t> fileSize(const std::string& path) override;
   void createFolder(const std::string& path) override;
   SystemError writeMarker(const std::string& path) override;
   std::string fullPathName(const std::string& path) override;

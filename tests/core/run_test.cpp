@@ -5,6 +5,7 @@
 #include "tests/core/counting_message_step.h"
 #include "tests/core/fake_file_system.h"
 #include "tests/core/fake_game.h"
+#include "tests/core/records.h"
 
 namespace qorvel::testing {
 namespace {
@@ -54,6 +55,7 @@ class RunTest : public ::testing::Test {
     }
     manager.backUpOriginals("C:\\Game\\Qorvel.exe");
     files.calls.clear();
+    messages.steps.clear();
   }
 
   std::string content(std::string_view name) { return files.files.at(Actors + std::string{name}).content; }
@@ -130,7 +132,11 @@ TEST_F(RunTest, TheSameCharacterForBothHeroesOnlyReadsItsModel) {
   window.niobe = 9;
   clickOkAndPlay();
 
-  EXPECT_EQ(files.callsOf("open"), std::vector<std::string>(14, Actors + "AgentSmith.dcx"));
+  std::vector<std::string> expected{Actors + "back\\originals.sha256"};
+  expected.insert(expected.end(), 6, Actors + "AgentSmith.dcx");
+  expected.push_back(Actors + "back1\\originals.sha256");
+  expected.insert(expected.end(), 8, Actors + "AgentSmith.dcx");
+  EXPECT_EQ(files.callsOf("open"), expected);
   EXPECT_EQ(content("AgentSmith.dcx"), "model AgentSmith.dcx");
   EXPECT_EQ(content("Niobe_Costume_x.dcx"), "model AgentSmith.dcx");
 }
@@ -187,19 +193,25 @@ TEST_F(RunTest, ARestoreStopsAtTheFirstFileMissingFromTheBackup) {
   }
 }
 
-// A backup that stopped midway still counts as made; the swap keeps each
-// original that the backup lacks before it overwrites it.
+// A backup that stopped midway, before its record was written, still counts
+// as made; the swap keeps each original that the backup lacks before it
+// overwrites it, and records it.
 TEST_F(RunTest, ASwapFirstKeepsAnOriginalThatTheBackupLacks) {
   files.files.erase(Actors + "back\\Ghost_Costume03.dcx");
+  files.files.erase(Actors + "back\\originals.sha256");
   window.ghost = 1;
   window.niobe = 1;
   clickOkAndPlay();
 
   const auto made = copies();
-  ASSERT_EQ(made.size(), 15u);
+  ASSERT_EQ(made.size(), 16u);
   EXPECT_EQ(made[2], "Ghost_Costume03.dcx > back\\Ghost_Costume03.dcx");
   EXPECT_EQ(made[3], "neo.dcx > Ghost_Costume03.dcx");
+  EXPECT_EQ(made[7], "neo.dcx > back\\originals.sha256");
   EXPECT_EQ(content("back\\Ghost_Costume03.dcx"), "worn Ghost_Costume03.dcx");
+  EXPECT_EQ(content("back\\originals.sha256"), recordOf(GhostFiles, [](std::string_view name) {
+              return (name == "Ghost_Costume03.dcx" ? "worn " : "original ") + std::string{name};
+            }));
 }
 
 TEST_F(RunTest, AnOriginalThatCannotBeKeptIsNotOverwritten) {
