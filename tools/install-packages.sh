@@ -92,7 +92,7 @@ qorvel_prepare_fault_fixtures() {
   owner=$(stat -c %U "$WINEPREFIX")
   [ "$(id -u)" = 0 ] && [ "$owner" != root ] || return 0
   mkdir -p "$small_disk"
-  if mountpoint -q "$small_disk" || mount -t tmpfs -o size=384k,mode=1777 tmpfs "$small_disk"; then
+  if mountpoint -q "$small_disk" || mount -t tmpfs -o size=416k,mode=1777 tmpfs "$small_disk"; then
     export QORVEL_SMALL_DISK=$small_disk
   fi
   rm -rf "$read_only_game"

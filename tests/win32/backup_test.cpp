@@ -54,7 +54,7 @@ TEST_F(BackupOnWindows, FirstStartCopiesEveryOriginalWithItsTimeAndAOneByteMarke
   EXPECT_EQ(lastWriteLocal(backup("back1") + "Niobe_Costume04b.dcx").wSecond, 6);
   EXPECT_EQ(listFolder(backup("back")),
             "Ghost_Costume01.dcx Ghost_Costume02.dcx Ghost_Costume03.dcx Ghost_Costume04.dcx "
-            "Ghost_Costume04b.dcx Ghost_Costume05.dcx back.txt");
+            "Ghost_Costume04b.dcx Ghost_Costume05.dcx back.txt originals.sha256");
 }
 
 // A backup copy that exists is never written again, whatever it holds; one
@@ -87,7 +87,8 @@ TEST_F(BackupOnWindows, ACostumeMissingAtFirstStartStopsTheFirstBackupThere) {
   EXPECT_EQ(failureOfBackUp<EFOpenError>(),
             "Cannot open file \"" + game_folder.actors() + "Ghost_Costume03.dcx\". " +
                 systemText(ERROR_FILE_NOT_FOUND));
-  EXPECT_EQ(listFolder(backup("back")), "Ghost_Costume01.dcx Ghost_Costume02.dcx back.txt");
+  EXPECT_EQ(listFolder(backup("back")),
+            "Ghost_Costume01.dcx Ghost_Costume02.dcx back.txt originals.sha256");
   EXPECT_EQ(listFolder(game_folder.actors()).find("back1"), std::string::npos);
 
   // The next start completes the backup without the missing costume, which
@@ -95,7 +96,7 @@ TEST_F(BackupOnWindows, ACostumeMissingAtFirstStartStopsTheFirstBackupThere) {
   backUpOriginals();
   EXPECT_EQ(listFolder(backup("back")),
             "Ghost_Costume01.dcx Ghost_Costume02.dcx Ghost_Costume04.dcx Ghost_Costume04b.dcx "
-            "Ghost_Costume05.dcx back.txt");
+            "Ghost_Costume05.dcx back.txt originals.sha256");
   EXPECT_TRUE(fileExists(backup("back1") + "Niobe_Costume05.dcx"));
 }
 

@@ -9,6 +9,7 @@
 #include "costumes/errors.h"
 #include "tests/core/counting_message_step.h"
 #include "tests/core/failure_of.h"
+#include "tests/core/records.h"
 #include "tests/win32/game_folder.h"
 
 namespace qorvel::testing {
@@ -115,19 +116,57 @@ TEST_F(CopyStepOnWindows, ARefusedDestinationGivesTheCreateErrorAndStaysAsItWas)
   writeFile(source, "replaced");
 }
 
-TEST_F(CopyStepOnWindows, AWholeCopyAppearsOnlyOnceComplete) {
-  writeFile(source, "original");
-  writeFile(dest + ".partial", "cut short");
-  copyStep.copyToKeep(source, dest);
-  EXPECT_EQ(readFile(dest), "original");
+TEST_F(CopyStepOnWindows, ACheckedCopyAppearsOnlyOnceCompleteAndAccepted) {
+  const auto keep = [&](bool accept) {
+    return copyStep.copyChecked(source, dest, CopyStep::Durability::OnDisk,
+                                [&](const Fingerprint&) { return accept; });
+  };
+  writeFile(source, "abc");
+  writeFile(dest, "previous");
+  const auto refused = keep(false);
+  EXPECT_FALSE(refused.replaced);
+  EXPECT_EQ(refused.source, fingerprintOf("abc"));
+  EXPECT_EQ(readFile(dest), "previous");
   EXPECT_FALSE(fileExists(dest + ".partial"));
+
+  EXPECT_TRUE(keep(true).replaced);
+  EXPECT_EQ(readFile(dest), "abc");
+  EXPECT_EQ(copyStep.fingerprintOf(dest), fingerprintOf("abc"));
 
   setReadOnly(dest);
   writeFile(source, "newer");
-  EXPECT_EQ(failureOf<EFCreateError>([&] { copyStep.copyToKeep(source, dest); }),
+  EXPECT_EQ(failureOf<EFCreateError>([&] { keep(true); }),
             "Cannot create file \"" + dest + "\". " + systemText(ERROR_ACCESS_DENIED));
-  EXPECT_EQ(readFile(dest), "original");
+  EXPECT_EQ(readFile(dest), "abc");
   EXPECT_FALSE(fileExists(dest + ".partial"));
+}
+
+// What a copy cut short left under the temporary name never blocks the
+// file beside it: a read-only leftover goes, and one that cannot go is
+// named itself with the system's reason.
+TEST_F(CopyStepOnWindows, AnUnfinishedCopyLeftBehindIsRemovedOrNamed) {
+  const std::string partial = dest + ".partial";
+  writeFile(source, "new");
+  writeFile(dest, "previous");
+  writeFile(partial, "cut short");
+  setReadOnly(partial);
+  copy(source, dest);
+  EXPECT_EQ(readFile(dest), "new");
+  EXPECT_FALSE(fileExists(partial));
+
+  {
+    writeFile(partial, "held");
+    const auto held = holdOpen(partial);
+    EXPECT_EQ(copyFailure<EFDeleteError>(source, dest),
+              "Cannot delete file \"" + partial + "\". " + systemText(ERROR_SHARING_VIOLATION));
+  }
+  removeFile(partial);
+
+  makeFolder(partial);
+  EXPECT_EQ(copyFailure<EFDeleteError>(source, dest),
+            "Cannot delete file \"" + partial + "\". " + systemText(ERROR_ACCESS_DENIED));
+  EXPECT_EQ(readFile(dest), "new");
+  RemoveDirectoryW(win32::toWidePath(partial).c_str());
 }
 
 // Writes reach the disk in large pieces, after the passes that made them

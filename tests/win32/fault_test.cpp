@@ -16,6 +16,7 @@
 #include "tests/core/counting_message_step.h"
 #include "tests/core/failure_of.h"
 #include "tests/core/fake_game.h"
+#include "tests/core/records.h"
 #include "tests/win32/game_folder.h"
 
 namespace qorvel::testing {
@@ -56,7 +57,26 @@ class Start {
   CostumeManager manager_{files_, messages_, game_start_};
 };
 
+// No backup copy and no recorded original ever holds a model's bytes.
+void expectNoModelKept(const GameFolder& game, std::size_t padTo = 0) {
+  for (const auto& hero : {GhostFiles, NiobeFiles}) {
+    const std::string folder = game.actors() + std::string{hero.backupFolder};
+    const std::string recordPath = folder + std::string{OriginalsRecord::FileName};
+    const OriginalsRecord record = OriginalsRecord::parse(fileExists(recordPath) ? readFile(recordPath) : "");
+    for (int i = 1; i <= hero.costumeCount; ++i) {
+      const std::string name{hero.costume(i)};
+      const std::string backedUp = folder + name;
+      for (std::size_t k = 1; k < ModelFiles.size(); ++k) {
+        const std::string model = modelContent(ModelFiles[k], padTo);
+        EXPECT_FALSE(fileExists(backedUp) && readFile(backedUp) == model) << name << " keeps a model";
+        EXPECT_NE(record.find(name), fingerprintOf(model)) << name << " records a model";
+      }
+    }
+  }
+}
+
 void expectEveryOriginalKept(const GameFolder& game, std::size_t padTo = 0) {
+  expectNoModelKept(game, padTo);
   for (const auto& hero : {GhostFiles, NiobeFiles}) {
     for (int i = 1; i <= hero.costumeCount; ++i) {
       const std::string name{hero.costume(i)};
@@ -110,6 +130,7 @@ void expectUsableAfterwards(const GameFolder& game, std::size_t padTo = 0) {
   expectEveryCostumeWhole(game, padTo);
   later.run(NothingSelected, NothingSelected);
   expectEveryOriginalInPlace(game, padTo);
+  expectNoModelKept(game, padTo);
 }
 
 TEST(Faults, TheGameHoldingACostumeOpenStopsARunBeforeItIsTouched) {
@@ -218,8 +239,8 @@ TEST(Faults, AFullDiskAtFirstStartLosesNothingAndTheBackupCompletesLater) {
   const std::string smallDisk = preparedFolder("QORVEL_SMALL_DISK");
   if (smallDisk.empty()) GTEST_SKIP() << "no small disk prepared (QORVEL_SMALL_DISK)";
   const TempFolder onSmallDisk{smallDisk, "full"};
-  // 24 files of 12 KiB take 288 of the disk's 384 KiB: the backup runs out
-  // of room at Niobe's third copy.
+  // 24 files of 12 KiB take 288 of the disk's 416 KiB: the backup, with its
+  // markers and Ghost's record, runs out of room at Niobe's fourth copy.
   constexpr std::size_t Size = 12 * 1024;
   GameFolder game{onSmallDisk, "game", Size};
   Start start{game};
@@ -321,6 +342,176 @@ TEST(Faults, AModelOverTwoGibibytesIsRefusedAndLosesNothing) {
   removeFile(game.actors() + "neo.dcx");
   writeFile(game.actors() + "neo.dcx", modelContent("neo.dcx"));
   expectUsableAfterwards(game);
+}
+
+// Ghost wears Neo when his backup loses a copy or the whole folder, or a
+// costume the game lacked at the first start is written by a swap: no later
+// start keeps Neo as an original, and no restore puts Neo back as one.
+TEST(Faults, AModelInPlaceIsNeverKeptAsTheOriginal) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> notOriginals;
+    bool allOriginalsThere;
+  };
+  const Case cases[] = {
+      {"a backup copy deleted after a swap", {"Ghost_Costume01.dcx"}, false},
+      {"the backup folder deleted after a swap",
+       {"Ghost_Costume01.dcx", "Ghost_Costume02.dcx", "Ghost_Costume03.dcx", "Ghost_Costume04.dcx",
+        "Ghost_Costume04b.dcx", "Ghost_Costume05.dcx"},
+       false},
+      {"a costume missing at the first start, then swapped", {"Ghost_Costume03.dcx"}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameFolder game;
+    const std::string back = game.actors() + "back\\";
+    {
+      Start first{game};
+      if (c.notOriginals.front() == "Ghost_Costume03.dcx") {
+        removeFile(game.actors() + "Ghost_Costume03.dcx");
+        EXPECT_THROW(first.backUpOriginals(), EFOpenError);
+        EXPECT_THROW(first.run(Neo, NothingSelected), EFOpenError);  // Niobe was never backed up
+      } else {
+        first.backUpOriginals();
+        first.run(Neo, NothingSelected);
+      }
+    }
+    if (c.notOriginals.size() == 1 && c.notOriginals.front() == "Ghost_Costume01.dcx") {
+      removeFile(back + "Ghost_Costume01.dcx");
+    } else if (c.notOriginals.size() > 1) {
+      for (const auto& name : c.notOriginals) removeFile(back + name);
+      removeFile(back + "back.txt");
+      removeFile(back + "originals.sha256");
+      ASSERT_TRUE(RemoveDirectoryW(win32::toWidePath(back).c_str()));
+    }
+
+    Start next{game};
+    std::string box = "These costume files are not the game's originals, so no backup was made of them:\n";
+    for (const auto& name : c.notOriginals) box += "\"" + game.actors() + name + "\"\n";
+    box += "Put the originals back from the game's disc or installer, then start Qorvel again.";
+    EXPECT_EQ(failureOf<ENotOriginals>([&] { next.backUpOriginals(); }), box);
+    EXPECT_EQ(failureOf<EFOpenError>([&] { next.run(NothingSelected, NothingSelected); }),
+              "Cannot open file \"" + back + c.notOriginals.front() + "\". " + systemText(ERROR_FILE_NOT_FOUND));
+    for (const auto& name : c.notOriginals) {
+      EXPECT_EQ(readFile(game.actors() + name), modelContent("neo.dcx"));
+      EXPECT_FALSE(fileExists(back + name));
+    }
+    // Another model over Neo loses nothing.
+    next.run(Morpheus, NothingSelected);
+    EXPECT_EQ(readFile(game.actors() + c.notOriginals.front()), modelContent("Morpheus_coat.dcx"));
+    expectNoModelKept(game);
+    expectEveryCostumeWhole(game);
+  }
+}
+
+// A backup copy cut short or changed never replaces the costume in place:
+// the restore stops at it, naming it, after the files before it.
+TEST(Faults, ADamagedBackupCopyNeverReplacesTheCostume) {
+  struct Case {
+    const char* damage;
+    std::function<void(std::string&)> apply;
+  };
+  const Case cases[] = {
+      {"cut to 0 bytes", [](std::string& copy) { copy.clear(); }},
+      {"cut to half", [](std::string& copy) { copy.resize(copy.size() / 2); }},
+      {"one byte changed", [](std::string& copy) { copy[5] ^= 0x20; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.damage);
+    GameFolder game;
+    const std::string copy = game.actors() + "back\\Ghost_Costume03.dcx";
+    Start start{game};
+    start.backUpOriginals();
+    start.run(Neo, NothingSelected);
+    std::string damaged = readFile(copy);
+    c.apply(damaged);
+    writeFile(copy, damaged);
+
+    Start next{game};
+    next.backUpOriginals();
+    EXPECT_EQ(failureOf<EDamagedBackupCopy>([&] { next.run(NothingSelected, NothingSelected); }),
+              "Cannot restore file \"" + copy + "\". The backup copy is damaged");
+    EXPECT_EQ(readFile(game.actors() + "Ghost_Costume02.dcx"), originalContent("Ghost_Costume02.dcx"));
+    EXPECT_EQ(readFile(game.actors() + "Ghost_Costume03.dcx"), modelContent("neo.dcx"));
+    EXPECT_EQ(readFile(copy), damaged);
+    EXPECT_FALSE(fileExists(game.actors() + "Ghost_Costume03.dcx.partial"));
+  }
+  // With the lists untouched and the original still in place, a damaged
+  // copy would have destroyed the last good one.
+  GameFolder game;
+  Start start{game};
+  start.backUpOriginals();
+  writeFile(game.actors() + "back\\Ghost_Costume01.dcx", "");
+  EXPECT_THROW(start.run(NothingSelected, NothingSelected), EDamagedBackupCopy);
+  EXPECT_EQ(readFile(game.actors() + "Ghost_Costume01.dcx"), originalContent("Ghost_Costume01.dcx"));
+}
+
+// A game folder backed up before records existed: its next start records
+// its copies, and changes nothing else.
+TEST(Faults, AnOldBackupGetsItsRecordAndNothingElseChanges) {
+  GameFolder game;
+  {
+    Start first{game};
+    first.backUpOriginals();
+    first.run(Morpheus, Neo);
+  }
+  for (const char* folder : {"back\\", "back1\\"}) removeFile(game.actors() + folder + "originals.sha256");
+  const std::string before = listFolder(game.actors());
+  const std::string ghostBefore = listFolder(game.actors() + "back\\");
+
+  Start{game}.backUpOriginals();
+  EXPECT_EQ(listFolder(game.actors()), before);
+  EXPECT_EQ(listFolder(game.actors() + "back\\"), ghostBefore + " originals.sha256");
+  EXPECT_EQ(readFile(game.actors() + "back\\originals.sha256"),
+            recordOf(GhostFiles, [](std::string_view name) { return originalContent(name); }));
+  EXPECT_EQ(readFile(game.actors() + "back1\\originals.sha256"),
+            recordOf(NiobeFiles, [](std::string_view name) { return originalContent(name); }));
+  EXPECT_EQ(readFile(game.actors() + "Ghost_Costume01.dcx"), modelContent("Morpheus_coat.dcx"));
+  expectUsableAfterwards(game);
+}
+
+// What a copy cut short left under its temporary name never blocks the file
+// beside it: a read-only leftover goes; a folder of the name is reported
+// under its own name.
+TEST(Faults, AnUnfinishedCopyLeftBehindNeverBlocksAFileOrTakesItsName) {
+  GameFolder game;
+  const std::string besideCostume = game.actors() + "Ghost_Costume01.dcx.partial";
+  const std::string inBackup = game.actors() + "back\\Ghost_Costume03.dcx.partial";
+  makeFolder(game.actors() + "back\\");
+  for (const auto& leftover : {besideCostume, inBackup}) {
+    writeFile(leftover, "cut short");
+    setReadOnly(leftover);
+  }
+  Start start{game};
+  start.backUpOriginals();
+  start.run(Neo, Neo);
+  EXPECT_FALSE(fileExists(besideCostume));
+  EXPECT_FALSE(fileExists(inBackup));
+  EXPECT_EQ(readFile(game.actors() + "Ghost_Costume01.dcx"), modelContent("neo.dcx"));
+
+  makeFolder(besideCostume);
+  EXPECT_EQ(failureOf<EFDeleteError>([&] { start.run(Morpheus, NothingSelected); }),
+            "Cannot delete file \"" + besideCostume + "\". " + systemText(ERROR_ACCESS_DENIED));
+  EXPECT_EQ(readFile(game.actors() + "Ghost_Costume01.dcx"), modelContent("neo.dcx"));
+  RemoveDirectoryW(win32::toWidePath(besideCostume).c_str());
+
+  // A first start cut short at Ghost's third copy left it read-only: the
+  // next start completes both backups. A folder in its place is named.
+  GameFolder cutShort{"cut short"};
+  const std::string leftover = cutShort.actors() + "back\\Ghost_Costume03.dcx.partial";
+  makeFolder(cutShort.actors() + "back\\");
+  writeFile(cutShort.actors() + "back\\back.txt", std::string(1, '\0'));
+  writeFile(leftover, "cut short");
+  setReadOnly(leftover);
+  Start{cutShort}.backUpOriginals();
+  EXPECT_EQ(readFile(cutShort.actors() + "back\\Ghost_Costume03.dcx"), originalContent("Ghost_Costume03.dcx"));
+  EXPECT_TRUE(fileExists(cutShort.actors() + "back1\\Niobe_Costume05.dcx"));
+
+  removeFile(cutShort.actors() + "back\\Ghost_Costume03.dcx");
+  makeFolder(leftover);
+  EXPECT_EQ(failureOf<EFDeleteError>([&] { Start{cutShort}.backUpOriginals(); }),
+            "Cannot delete file \"" + leftover + "\". " + systemText(ERROR_ACCESS_DENIED));
+  RemoveDirectoryW(win32::toWidePath(leftover).c_str());
 }
 
 TEST(BadInput, UnusualGameFoldersWork) {
