@@ -2,6 +2,9 @@
 
 #include <commctrl.h>
 
+#include <optional>
+#include <utility>
+
 #include "app/window_rules/error_text.h"
 #include "app/win32/utf.h"
 
@@ -24,7 +27,27 @@ void Application::ShowMessage(const std::wstring& text, HWND window) const {
 void Application::messageBox(const std::wstring& text, UINT style, HWND window) const {
   // A window not yet shown is no owner: the box would give it the focus.
   const HWND owner = window != nullptr && IsWindowVisible(window) ? window : nullptr;
-  MessageBoxW(owner, text.c_str(), win32::toWide(title_).c_str(), style);
+  ++openBoxes_;
+  std::optional<WPARAM> quit;
+  for (;;) {
+    MessageBoxW(owner, text.c_str(), win32::toWide(title_).c_str(), style);
+    // A quit message ends a box's loop, which posts it again: the box was
+    // taken down unread, so it shows again, and the quit waits for it.
+    MSG message{};
+    if (!PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) break;
+    quit = message.wParam;
+  }
+  --openBoxes_;
+  if (quit) PostQuitMessage(static_cast<int>(*quit));
+  if (openBoxes_ == 0 && closePutOff_ != nullptr) {
+    PostMessageW(std::exchange(closePutOff_, nullptr), WM_CLOSE, 0, 0);
+  }
+}
+
+bool Application::putOffCloseWhileBoxOpen(HWND window) const {
+  if (openBoxes_ == 0) return false;
+  closePutOff_ = window;
+  return true;
 }
 
 void Application::Terminate() const { PostQuitMessage(0); }

@@ -23,6 +23,12 @@ class Application {
   // A modal box with the text, no icon and one OK button.
   void ShowMessage(const std::wstring& text, HWND window) const;
 
+  // Whether a close request for window must wait because a box is open:
+  // a box's own loop would otherwise carry the close out and the box would
+  // vanish unread. The close is then sent to window again once the last
+  // box is closed, and goes the usual way.
+  bool putOffCloseWhileBoxOpen(HWND window) const;
+
   // Ends the message loop once the running handler has returned.
   void Terminate() const;
   // The message loop; answers the program's exit code. The pump is the
@@ -34,6 +40,10 @@ class Application {
   void messageBox(const std::wstring& text, UINT style, HWND window) const;
 
   std::string title_;
+  // Boxes open and closes put off meanwhile: what the boxes do, not what the
+  // application is, hence changeable through the shared const reference.
+  mutable int openBoxes_ = 0;
+  mutable HWND closePutOff_ = nullptr;
 };
 
 }  // namespace qorvel::gui

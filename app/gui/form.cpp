@@ -176,9 +176,13 @@ LRESULT Form::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lPa
       }
       break;
     case WM_CLOSE:
-      // Never the system's own destroy: the close decides when the program ends.
-      Close();
+      // Never the system's own destroy: the close decides when the program
+      // ends, and not before the player has read an open box.
+      if (!application_.putOffCloseWhileBoxOpen(window)) Close();
       return 0;
+    case WM_QUERYENDSESSION:
+      // Logging off waits, like any close, for the box the player is reading.
+      return application_.putOffCloseWhileBoxOpen(window) ? FALSE : TRUE;
   }
   return DefWindowProcW(window, message, wParam, lParam);
 }

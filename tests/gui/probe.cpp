@@ -19,6 +19,13 @@
 //   probe syscommand FOLDER minimise|restore
 //                            what a click on the taskbar button sends; then
 //                            prints "minimised" or "shown"
+//   probe post FOLDER close|quit|end-session|mark N
+//                            what another program asks of the main window:
+//                            posts WM_CLOSE, posts WM_QUIT to its thread,
+//                            sends WM_QUERYENDSESSION and prints "agreed" or
+//                            "refused", or posts a selection of item N to
+//                            the lowest list, which shows once the messages
+//                            posted before it were handled
 //   probe hold FILE SIGNAL   stands in for the game holding FILE open with
 //                            no sharing: opens it, prints "held", and lets
 //                            it go once the file SIGNAL exists
@@ -28,6 +35,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <climits>
 #include <cwchar>
 #include <string>
 #include <vector>
@@ -202,6 +210,38 @@ int sendSysCommand(const std::wstring& folder, const std::wstring& command) {
   return 0;
 }
 
+int postRequest(const std::wstring& folder, const std::wstring& request, const wchar_t* item) {
+  const HWND window = mainWindowOf(folder);
+  if (window == nullptr) return 1;
+  if (request == L"close") return PostMessageW(window, WM_CLOSE, 0, 0) ? 0 : 1;
+  if (request == L"quit") {
+    return PostThreadMessageW(GetWindowThreadProcessId(window, nullptr), WM_QUIT, 0, 0) ? 0 : 1;
+  }
+  if (request == L"end-session") {
+    DWORD_PTR answer = 0;
+    if (!SendMessageTimeoutW(window, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 5000,
+                             &answer)) {
+      return 1;
+    }
+    print(answer ? "agreed" : "refused");
+    return 0;
+  }
+  if (request == L"mark" && item != nullptr) {
+    HWND lowest = nullptr;
+    LONG lowestTop = LONG_MIN;
+    for (HWND child : childrenOf(window)) {
+      RECT place;
+      GetWindowRect(child, &place);
+      if (lowerCase(classOf(child)) == L"combobox" && place.top > lowestTop) {
+        lowest = child;
+        lowestTop = place.top;
+      }
+    }
+    return lowest != nullptr && PostMessageW(lowest, CB_SETCURSEL, std::wcstoul(item, nullptr, 10), 0) ? 0 : 1;
+  }
+  return 2;
+}
+
 // The game keeps its costume files open while it runs; no other program
 // may open them meanwhile, as with share mode 0.
 int holdFile(const wchar_t* path, const wchar_t* signal) {
@@ -220,6 +260,9 @@ int wmain(int argc, wchar_t** argv) {
   const std::wstring command = argv[1];
   if (command == L"hold") return argc == 4 ? holdFile(argv[2], argv[3]) : 2;
   if (command == L"syscommand") return argc == 4 ? sendSysCommand(argv[2], argv[3]) : 2;
+  if (command == L"post" && (argc == 4 || argc == 5)) {
+    return postRequest(argv[2], argv[3], argc == 5 ? argv[4] : nullptr);
+  }
   if (argc != 3) return 2;
   if (command == L"system-text") return printSystemText(argv[2]);
   if (command == L"lists") return printLists(argv[2]);
