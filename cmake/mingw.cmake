@@ -15,6 +15,7 @@ set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run)
 # calls: a static C++ program carries much of the runtime otherwise.
 set(CMAKE_CXX_FLAGS_INIT "-ffunction-sections -fdata-sections")
 # Optimised for size: the program's time goes to file calls and to the window
-# server, and the shipped file is to stay small.
-set(CMAKE_CXX_FLAGS_RELWITHDEBINFO_INIT "-Os -g -DNDEBUG")
+# server, and the shipped file is to stay small. Set as the cache entry
+# itself: CMake appends its own "-O2" to an _INIT value, and the last -O wins.
+set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-Os -g -DNDEBUG" CACHE STRING "Flags of the RelWithDebInfo build")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--gc-sections -Wl,--nxcompat -Wl,--dynamicbase")

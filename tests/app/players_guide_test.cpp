@@ -64,6 +64,10 @@ MessageList failuresAsShown() {
       shown(EIntOverflow()),
       shown(EGameStartError(Path, SystemText)),
       shown(EGameFolderLockError(Path, SystemText)),
+      shown(EFDeleteError(Path, SystemText)),
+      shown(EDamagedBackupCopy(Path)),
+      shown(EOriginalNotKept(Path)),
+      shown(ENotOriginals({std::string{Path}})),
   };
   for (const std::uint32_t code : {2u, 3u, 4u, 5u, EInOutError::DiskFullCode}) {
     messages.push_back(shown(EInOutError(code)));
@@ -92,11 +96,17 @@ MessageList textsShownAsTheyStand() {
   return texts;
 }
 
+// A message of several lines is listed line by line.
 void expectListed(const MessageList& messages) {
   const MessageList listed = englishMessages();
   for (const std::string& message : messages) {
-    EXPECT_TRUE(std::find(listed.begin(), listed.end(), message) != listed.end())
-        << "the player's guide does not list: " << message;
+    std::size_t start = 0;
+    for (std::size_t end; start <= message.size(); start = end + 1) {
+      end = std::min(message.find('\n', start), message.size());
+      const std::string line = message.substr(start, end - start);
+      EXPECT_TRUE(std::find(listed.begin(), listed.end(), line) != listed.end())
+          << "the player's guide does not list: " << line;
+    }
   }
 }
 
