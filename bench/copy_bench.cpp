@@ -78,6 +78,71 @@ Figures sideBySide(qorvel::FileSystem& files, qorvel::MessageStep& messages, con
   return {median(step), median(system), median(quiet)};
 }
 
+// A restore and a keep digest the bytes as they pass; the keep also puts
+// each copy on the disk, so its yardstick flushes each CopyFileW copy too.
+double timeCheckedCopies(qorvel::CopyStep& copyStep, qorvel::CopyStep::Durability durability,
+                         const std::wstring& source, const std::wstring& folder) {
+  const double start = now();
+  for (int i = 0; i < CopiesPerRun; ++i) {
+    copyStep.copyChecked(qorvel::win32::toUtf8(source), qorvel::win32::toUtf8(copyName(folder, i)),
+                         durability, [](const qorvel::Fingerprint&) { return true; });
+  }
+  return now() - start;
+}
+
+double timeCopyFileWFlushed(const std::wstring& source, const std::wstring& folder) {
+  const double start = now();
+  for (int i = 0; i < CopiesPerRun; ++i) {
+    CopyFileW(source.c_str(), copyName(folder, i).c_str(), FALSE);
+    HANDLE copy = CreateFileW(copyName(folder, i).c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    FlushFileBuffers(copy);
+    CloseHandle(copy);
+  }
+  return now() - start;
+}
+
+void printDigestedCopies(qorvel::FileSystem& files, qorvel::MessageStep& messages, const std::wstring& source,
+                         const std::wstring& folder) {
+  qorvel::CopyStep copyStep{files, messages};
+  using Durability = qorvel::CopyStep::Durability;
+  for (const std::size_t mebibytes : {8u, 64u}) {
+    writeSource(source, mebibytes << 20);
+    timeCheckedCopies(copyStep, Durability::AsWritten, source, folder);  // warms the cache
+    std::vector<double> restore, copied, keep, flushed;
+    for (int round = 0; round < Rounds; ++round) {
+      restore.push_back(timeCheckedCopies(copyStep, Durability::AsWritten, source, folder));
+      copied.push_back(timeCopyFileW(source, folder));
+      keep.push_back(timeCheckedCopies(copyStep, Durability::OnDisk, source, folder));
+      flushed.push_back(timeCopyFileWFlushed(source, folder));
+    }
+    const std::string size = "14x" + std::to_string(mebibytes) + "MiB";
+    std::printf("%-9s restore %8.3f s, CopyFileW %8.3f s: %5.2fx;  keep %8.3f s, CopyFileW+flush %8.3f s: %5.2fx\n",
+                size.c_str(), median(restore), median(copied), median(restore) / median(copied), median(keep),
+                median(flushed), median(keep) / median(flushed));
+  }
+}
+
+// The digest alone, in memory: what it adds to a copy at most.
+void printDigestSpeed() {
+  std::vector<std::byte> data(64u << 20);
+  for (std::size_t i = 0; i < data.size(); ++i) data[i] = static_cast<std::byte>(i * 131 + 7);
+  const auto speed = [&](qorvel::sha256::Compress compress) {
+    std::vector<double> times;
+    for (int round = 0; round < Rounds; ++round) {
+      const double start = now();
+      qorvel::Sha256 digest{compress};
+      digest.update(data);
+      digest.finish();
+      times.push_back(now() - start);
+    }
+    return static_cast<double>(data.size()) / median(times) / 1e6;
+  };
+  const auto extensions = qorvel::sha256::compressWithShaExtensions();
+  std::printf("SHA-256 in memory: %.0f MB/s with the processor's SHA extensions%s, %.0f MB/s portable\n",
+              extensions != nullptr ? speed(extensions) : 0.0, extensions != nullptr ? "" : " (none here)",
+              speed(&qorvel::sha256::compressPortable));
+}
+
 void print(const char* row, const Figures& figures) {
   std::printf("%-9s %10.3f s %10.3f s %7.2fx %14.3f s\n", row, figures.copyStep, figures.copyFileW,
               figures.copyStep / figures.copyFileW, figures.withoutMessages);
@@ -105,6 +170,11 @@ int wmain() {
     print(("14x" + std::to_string(mebibytes) + "MiB").c_str(), sideBySide(files, pump, source, folder));
   }
   std::printf("goal: ratio at most 1.3x\n");
+
+  std::printf("with the digest taken as the bytes pass, 14 copies, median of %d runs:\n", Rounds);
+  printDigestedCopies(files, pump, source, folder);
+  printDigestSpeed();
+  std::printf("goal: restore and keep at most 2x\n");
 
   std::printf("the file layer's chunk size, 14x8MiB:\n");
   writeSource(source, 8u << 20);

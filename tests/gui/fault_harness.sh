@@ -10,14 +10,17 @@ keep_originals() {
   cp -p "${ghost_costumes[@]/#/$actors/}" "${niobe_costumes[@]/#/$actors/}" "$originals"
 }
 
-# Each hero's backup folder holds its marker and every original, byte for
-# byte, and nothing else.
+# Each hero's backup folder holds its marker, every original, byte for byte,
+# and their record, which the usual checker confirms; and nothing else.
 check_backups_hold_originals() {
   local hero folder name
   for hero in ghost niobe; do
     local -n costumes=${hero}_costumes
     folder=$actors/$([ "$hero" = ghost ] && echo back || echo back1)
-    check_equal "$folder" "$(printf '%s\n' "${costumes[@]}" back.txt | sort)" "$(ls "$folder" | sort)"
+    check_equal "$folder" "$(printf '%s\n' "${costumes[@]}" back.txt originals.sha256 | sort)" \
+      "$(ls "$folder" | sort)"
+    (cd "$folder" && sha256sum --check --strict --quiet originals.sha256) ||
+      fail "$folder/originals.sha256 does not check out"
     cmp -s <(printf '\0') "$folder/back.txt" || fail "$folder/back.txt is not one 0 byte"
     for name in "${costumes[@]}"; do
       cmp -s "$originals/$name" "$folder/$name" || fail "$folder/$name differs from the original"

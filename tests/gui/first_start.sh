@@ -1,19 +1,24 @@
 #!/usr/bin/env bash
 # A first start in a fresh game folder: both heroes' originals are backed up
-# before the window first shows, the lists open with nothing selected, and
-# Exit ends the program without starting the game or touching a file.
+# before the window first shows, with a record of them that the usual
+# checker confirms; the lists open with nothing selected, and Exit ends the
+# program without starting the game or touching a file.
 source "$(dirname "$0")/harness.sh"
 
 # Each backup file and marker, written before the window was mapped.
 check_backup() {  # folder costume-names...
   local folder=$actors/$1 name
   shift
-  check_equal "$folder" "$(printf '%s\n' "$@" back.txt | sort)" "$(ls "$folder" | sort)"
+  check_equal "$folder" "$(printf '%s\n' "$@" back.txt originals.sha256 | sort)" "$(ls "$folder" | sort)"
   cmp -s <(printf '\0') "$folder/back.txt" || fail "$folder/back.txt is not one 0 byte"
   for name in "$@"; do
     cmp -s "$actors/$name" "$folder/$name" || fail "$folder/$name differs from the original"
   done
-  for name in "$@" back.txt; do
+  (cd "$folder" && sha256sum --check --strict --quiet originals.sha256) ||
+    fail "$folder/originals.sha256 does not check out"
+  check_equal "the costumes recorded in $folder" "$(printf '%s\n' "$@" | sort)" \
+    "$(grep -v '^#' "$folder/originals.sha256" | cut -c67- | sort)"
+  for name in "$@" back.txt originals.sha256; do
     awk -v written="$(stat -c %.9Z "$folder/$name")" -v shown="$shown" \
       'BEGIN { exit !(written < shown) }' || fail "$folder/$name was written after the window showed"
   done
