@@ -72,41 +72,57 @@ void compressPortable(std::uint32_t* state, const std::byte* blocks, std::size_t
 #ifdef QORVEL_SHA256_X86
 namespace {
 
-// The four rounds of each step take their message words from the previous
-// four steps, which the SHA message instructions combine.
-__attribute__((target("sha,sse4.1"))) void compressX86(std::uint32_t* state,
-                                                       const std::byte* blocks,
-                                                       std::size_t count) {
+#define QORVEL_SHA_TARGET __attribute__((target("sha,sse4.1")))
+
+// Four words of a block, as the big-endian numbers they are.
+QORVEL_SHA_TARGET inline __attribute__((always_inline)) __m128i wordsAt(const std::byte* at, __m128i byteSwap) {
+  return _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)), byteSwap);
+}
+
+// Four rounds on the message words w, which hold four words of the schedule.
+QORVEL_SHA_TARGET inline __attribute__((always_inline)) void fourRounds(__m128i w, int step, __m128i& abef,
+                                                                       __m128i& cdgh) {
+  __m128i input =
+      _mm_add_epi32(w, _mm_load_si128(reinterpret_cast<const __m128i*>(RoundConstants.data() + 4 * step)));
+  cdgh = _mm_sha256rnds2_epu32(cdgh, abef, input);
+  input = _mm_shuffle_epi32(input, 0x0E);
+  abef = _mm_sha256rnds2_epu32(abef, cdgh, input);
+}
+
+// The next four words of the schedule, from the sixteen before them, oldest
+// first; they take the oldest's place.
+QORVEL_SHA_TARGET inline __attribute__((always_inline)) __m128i nextWords(__m128i oldest, __m128i old,
+                                                                         __m128i recent, __m128i latest) {
+  const __m128i w = _mm_add_epi32(_mm_sha256msg1_epu32(oldest, old), _mm_alignr_epi8(latest, recent, 4));
+  return _mm_sha256msg2_epu32(w, latest);
+}
+
+QORVEL_SHA_TARGET void compressX86(std::uint32_t* state, const std::byte* blocks, std::size_t count) {
   const __m128i byteSwap = _mm_set_epi64x(0x0c0d0e0f08090a0bULL, 0x0405060700010203ULL);
   // The instructions keep the working state as ABEF and CDGH.
-  __m128i cdab = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(state)), 0xB1);
-  __m128i efgh = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(state + 4)), 0x1B);
+  const __m128i cdab = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(state)), 0xB1);
+  const __m128i efgh = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(state + 4)), 0x1B);
   __m128i abef = _mm_alignr_epi8(cdab, efgh, 8);
   __m128i cdgh = _mm_blend_epi16(efgh, cdab, 0xF0);
 
   for (; count > 0; --count, blocks += 64) {
     const __m128i abefBefore = abef;
     const __m128i cdghBefore = cdgh;
-    __m128i words[4];
-    for (int step = 0; step < 16; ++step) {
-      __m128i w;
-      if (step < 4) {
-        w = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(blocks + 16 * step)), byteSwap);
-      } else {
-        const __m128i& older = words[step % 4];        // words t-16 to t-13
-        const __m128i& old = words[(step + 1) % 4];    // t-12 to t-9
-        const __m128i& recent = words[(step + 2) % 4]; // t-8 to t-5
-        const __m128i& latest = words[(step + 3) % 4]; // t-4 to t-1
-        w = _mm_sha256msg1_epu32(older, old);
-        w = _mm_add_epi32(w, _mm_alignr_epi8(latest, recent, 4));
-        w = _mm_sha256msg2_epu32(w, latest);
-      }
-      words[step % 4] = w;
-      __m128i input = _mm_add_epi32(
-          w, _mm_load_si128(reinterpret_cast<const __m128i*>(RoundConstants.data() + 4 * step)));
-      cdgh = _mm_sha256rnds2_epu32(cdgh, abef, input);
-      input = _mm_shuffle_epi32(input, 0x0E);
-      abef = _mm_sha256rnds2_epu32(abef, cdgh, input);
+    __m128i w0 = wordsAt(blocks, byteSwap), w1 = wordsAt(blocks + 16, byteSwap);
+    __m128i w2 = wordsAt(blocks + 32, byteSwap), w3 = wordsAt(blocks + 48, byteSwap);
+    fourRounds(w0, 0, abef, cdgh);
+    fourRounds(w1, 1, abef, cdgh);
+    fourRounds(w2, 2, abef, cdgh);
+    fourRounds(w3, 3, abef, cdgh);
+    for (int step = 4; step < 16; step += 4) {
+      w0 = nextWords(w0, w1, w2, w3);
+      fourRounds(w0, step, abef, cdgh);
+      w1 = nextWords(w1, w2, w3, w0);
+      fourRounds(w1, step + 1, abef, cdgh);
+      w2 = nextWords(w2, w3, w0, w1);
+      fourRounds(w2, step + 2, abef, cdgh);
+      w3 = nextWords(w3, w0, w1, w2);
+      fourRounds(w3, step + 3, abef, cdgh);
     }
     abef = _mm_add_epi32(abef, abefBefore);
     cdgh = _mm_add_epi32(cdgh, cdghBefore);
