@@ -64,10 +64,10 @@ inline constexpr const HeroFiles& filesOf(Hero hero) {
 
 inline constexpr std::string_view MarkerFileName = "back.txt";
 
-// Item 1 to 10 of either list wears that character's model; 0 (the hero's
-// own name) and -1 (nothing selected) mean the hero's originals.
+// Item k of either list, from 1 on, wears ModelFiles[k]; 0 (the hero's own
+// name) and -1 (nothing selected) mean the hero's originals.
 inline constexpr bool itemWearsModel(int itemIndex) {
-  return itemIndex >= 1 && itemIndex <= 10;
+  return itemIndex >= 1 && itemIndex < static_cast<int>(ModelFiles.size());
 }
 
 }  // namespace qorvel

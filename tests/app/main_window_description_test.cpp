@@ -8,6 +8,7 @@
 
 #include "app/window_rules/description.h"
 #include "app/window_rules/window_settings.h"
+#include "costumes/catalogue.h"
 
 namespace qorvel {
 namespace {
@@ -128,6 +129,47 @@ TEST(MainWindowDescription, ListsInTabOrder) {
     EXPECT_EQ(list->dropDownCount, 8);
     EXPECT_EQ(list->colour, clMoneyGreen);
     EXPECT_EQ(list->font, WindowFont);
+  }
+}
+
+// Each list's item k stands for the catalogue's model k, and every model
+// has its item: an item or a model added on one side alone shows here.
+TEST(MainWindowDescription, EveryListItemWearsItsCharactersModel) {
+  struct Character {
+    const char* item;
+    std::string_view model;
+  };
+  const Character characters[] = {
+      {"Neo", "neo.dcx"},
+      {"Morpheus", "Morpheus_coat.dcx"},
+      {"Trinity", "Trinity_zen.dcx"},
+      {"Axel", "Axel.dcx"},
+      {"Abel", "Abel.dcx"},
+      {"Twins", "Twin01.dcx"},
+      {"Agent Jackson", "AgentJackson.dcx"},
+      {"Agent Johnson", "AgentJohnson.dcx"},
+      {"Agent Smith", "AgentSmith.dcx"},
+      {"Agent Thompson", "AgentThompson.dcx"},
+  };
+  ASSERT_EQ(std::size(characters) + 1, ModelFiles.size());
+  for (const char* listName : {"GhostList", "NiobeList"}) {
+    SCOPED_TRACE(listName);
+    const FormSettings form = mainWindow();
+    const ComboBoxSettings* list = nullptr;
+    for (const auto& control : form.controls) {
+      const auto* found = std::get_if<ComboBoxSettings>(&control);
+      if (found != nullptr && found->name == listName) list = found;
+    }
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->items.size(), ModelFiles.size());
+    EXPECT_FALSE(itemWearsModel(0));
+    EXPECT_FALSE(itemWearsModel(-1));
+    for (std::size_t k = 1; k < ModelFiles.size(); ++k) {
+      EXPECT_EQ(list->items[k], characters[k - 1].item);
+      EXPECT_EQ(ModelFiles[k], characters[k - 1].model);
+      EXPECT_TRUE(itemWearsModel(static_cast<int>(k))) << k;
+    }
+    EXPECT_FALSE(itemWearsModel(static_cast<int>(ModelFiles.size())));
   }
 }
 

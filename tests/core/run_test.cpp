@@ -49,8 +49,8 @@ class RunTest : public ::testing::Test {
       }
       files.files[Actors + std::string{hero.backupFolder} + "back.txt"] = FakeFile{std::string(1, '\0')};
     }
-    for (int k = 1; k <= 10; ++k) {
-      const std::string name{ModelFiles[static_cast<std::size_t>(k)]};
+    for (std::size_t k = 1; k < ModelFiles.size(); ++k) {
+      const std::string name{ModelFiles[k]};
       files.files[Actors + name] = FakeFile{"model " + name};
     }
     manager.backUpOriginals("C:\\Game\\Qorvel.exe");

@@ -101,7 +101,7 @@ void expectEveryCostumeWhole(const GameFolder& game, std::size_t padTo = 0) {
       ASSERT_TRUE(fileExists(path)) << name << " is missing";
       const std::string content = readFile(path);
       bool whole = content == originalContent(name, padTo);
-      for (std::size_t k = 1; k <= 10; ++k) whole = whole || content == modelContent(ModelFiles[k], padTo);
+      for (std::size_t k = 1; k < ModelFiles.size(); ++k) whole = whole || content == modelContent(ModelFiles[k], padTo);
       EXPECT_TRUE(whole) << name << " is not whole (" << content.size() << " bytes)";
     }
   }
@@ -250,7 +250,7 @@ TEST(Faults, AFullDiskAtFirstStartLosesNothingAndTheBackupCompletesLater) {
   expectEveryCostumeWhole(game, Size);
 
   // Room made, the next start completes the backup that was cut short.
-  for (std::size_t k = 3; k <= 10; ++k) removeFile(game.actors() + std::string{ModelFiles[k]});
+  for (std::size_t k = 3; k < ModelFiles.size(); ++k) removeFile(game.actors() + std::string{ModelFiles[k]});
   expectUsableAfterwards(game, Size);
 }
 

@@ -105,7 +105,7 @@ void GameFolder::fill(std::size_t padTo) {
       writeFile(actors() + std::string{hero.costume(i)}, originalContent(hero.costume(i), padTo));
     }
   }
-  for (std::size_t k = 1; k <= 10; ++k) {
+  for (std::size_t k = 1; k < ModelFiles.size(); ++k) {
     writeFile(actors() + std::string{ModelFiles[k]}, modelContent(ModelFiles[k], padTo));
   }
 }
