@@ -129,7 +129,7 @@ void CopyStep::copy(const std::string& sourcePath, const std::string& destPath) 
   Replacement replacement{files_, destPath};
   passBlocks(*source.file, sourcePath, &replacement.file(), destPath, nullptr);
   replacement.finish(Durability::AsWritten);
-  if (keepsSourceTime && time) replacement.stamp(*time);
+  if (time) replacement.stamp(*time);
   replacement.takeDestinationsPlace();
 }
 
@@ -145,7 +145,7 @@ CopyStep::CheckedCopy CopyStep::copyChecked(const std::string& sourcePath,
   checked.source.digest = digest.finish();
   if (!accepts(checked.source)) return checked;
   replacement.finish(durability);
-  if (keepsSourceTime && time) replacement.stamp(*time);
+  if (time) replacement.stamp(*time);
   replacement.takeDestinationsPlace();
   checked.replaced = true;
   return checked;

@@ -21,12 +21,8 @@ class CopyStep {
   // The block that each pass copies; a message step comes before each.
   static constexpr std::size_t BlockSize = 1024;
 
-  // Whether a copy takes its source's last-write time, as every copy of the
-  // program does; without it the copy keeps the time of its writing.
-  bool keepsSourceTime = true;
-
-  // Replaces dest with a copy of source, both full paths, whole or not at
-  // all: the copy is written beside dest under dest + PartialSuffix and
+  // Replaces dest with a copy of source, both full paths, bearing the
+  // source's last-write time, whole or not at all: the copy is written beside dest under dest + PartialSuffix and
   // renamed over it only once complete, so that a failure midway (a full
   // disk, a read error, the tool killed) leaves dest exactly as it was.
   // Raises EFOpenError or EFCreateError when a file cannot be opened,

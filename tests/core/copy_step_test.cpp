@@ -39,11 +39,6 @@ class CopyStepTest : public ::testing::Test {
   CopyStep copyStep{files, messages};
 };
 
-TEST_F(CopyStepTest, CopiesInKiBBlocksAndKeepsTheSourcesTimeByDefault) {
-  EXPECT_EQ(CopyStep::BlockSize, 1024u);
-  EXPECT_TRUE(copyStep.keepsSourceTime);
-}
-
 // Messages are handled before every read: once more than the whole blocks.
 TEST_F(CopyStepTest, CopiesInBlocksWithAMessageStepBeforeEachRead) {
   struct Case {
@@ -78,13 +73,6 @@ TEST_F(CopyStepTest, ALongerDestinationEndsAsLongAsTheSource) {
 TEST_F(CopyStepTest, ASourceWithoutATimeLeavesTheTimeOfWriting) {
   addSource("abc");
   files.files["C:\\a\\src.dcx"].hasTime = false;
-  copy();
-  EXPECT_EQ(files.files.at("C:\\b\\dst.dcx").time, TimeOfWriting);
-}
-
-TEST_F(CopyStepTest, WithoutTheSourcesTimeTheCopyKeepsTheTimeOfWriting) {
-  addSource("abc");
-  copyStep.keepsSourceTime = false;
   copy();
   EXPECT_EQ(files.files.at("C:\\b\\dst.dcx").time, TimeOfWriting);
 }
