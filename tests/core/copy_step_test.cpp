@@ -141,12 +141,11 @@ TEST_F(CopyStepTest, AWriteFailingWhenTheCopyIsFinishedLeavesTheDestinationAsItW
 TEST_F(CopyStepTest, ASourceOverTwoGibibytesOverflowsAndLeavesNoPartialCopy) {
   constexpr std::uint64_t largest = 2'147'483'647;
   files.files["C:\\a\\big.dcx"] = FakeFile{"", SourceTime, true, largest};
-  files.files["C:\\b\\big.dcx.partial"].discardWrites = true;
+  files.discardWritesTo.insert("C:\\b\\big.dcx.partial");
   copy("C:\\a\\big.dcx", "C:\\b\\big.dcx");
   EXPECT_EQ(files.files.at("C:\\b\\big.dcx").size(), largest);
 
   files.files["C:\\a\\big.dcx"].zeros = largest + 1;
-  files.files["C:\\b\\big.dcx.partial"].discardWrites = true;
   EXPECT_EQ(copyFailure<EIntOverflow>("C:\\a\\big.dcx", "C:\\b\\big.dcx"), "Integer overflow");
   EXPECT_EQ(files.files.at("C:\\b\\big.dcx").size(), largest);
   EXPECT_FALSE(files.files.contains("C:\\b\\big.dcx.partial"));

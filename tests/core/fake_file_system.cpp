@@ -105,9 +105,8 @@ Opened FakeFileSystem::createToCopyInto(const std::string& path) {
   calls.push_back("create " + path);
   if (const auto error = refuseCreate(path)) return {nullptr, error};
   FakeFile& file = files[path];
-  const bool discard = file.discardWrites;
   file = FakeFile{};
-  file.discardWrites = discard;
+  file.discardWrites = discardWritesTo.contains(path);
   return {std::make_unique<FakeOpenFile>(*this, path), 0};
 }
 

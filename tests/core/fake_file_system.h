@@ -41,6 +41,7 @@ class FakeFileSystem final : public FileSystem {
   std::set<std::string> folders;
   std::set<std::string> readOnly;  // creating over them is refused
   std::set<std::string> heldElsewhere;  // another program holds them open
+  std::set<std::string> discardWritesTo;  // files made there only count their bytes
   std::map<std::string, std::uint64_t> failReadAt;  // a read reaching this offset fails
   std::map<std::string, std::uint64_t> shortWriteAt;  // a write stops at this offset
   std::map<std::string, SystemError> markerFailure;
