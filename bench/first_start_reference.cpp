@@ -1,7 +1,7 @@
 // The yardstick for a first start: placed in a game folder, it copies the
 // heroes' 14 costume files from "actors" into "actors\reference\" with
-// CopyFileW, as plainly as Windows allows, and then shows the minimal
-// window.
+// CopyFileW, as plainly as Windows allows, puts each copy on the disk as a
+// kept original must be, and then shows the minimal window.
 #include <windows.h>
 
 #include <string>
@@ -13,6 +13,13 @@ namespace {
 
 std::wstring wide(std::string_view ascii) { return {ascii.begin(), ascii.end()}; }
 
+void copyToKeep(const std::wstring& source, const std::wstring& copy) {
+  CopyFileW(source.c_str(), copy.c_str(), FALSE);
+  const HANDLE file = CreateFileW(copy.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  FlushFileBuffers(file);
+  CloseHandle(file);
+}
+
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
@@ -23,10 +30,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   const std::wstring copies = actors + L"reference\\";
   CreateDirectoryW(copies.c_str(), nullptr);
   for (const std::string_view name : qorvel::GhostCostumes) {
-    if (!name.empty()) CopyFileW((actors + wide(name)).c_str(), (copies + wide(name)).c_str(), FALSE);
+    if (!name.empty()) copyToKeep(actors + wide(name), copies + wide(name));
   }
   for (const std::string_view name : qorvel::NiobeCostumes) {
-    if (!name.empty()) CopyFileW((actors + wide(name)).c_str(), (copies + wide(name)).c_str(), FALSE);
+    if (!name.empty()) copyToKeep(actors + wide(name), copies + wide(name));
   }
   return qorvel::bench::runMinimalWindow(instance);
 }

@@ -41,6 +41,7 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >/dev/n
 xvfb=$!
 trap 'cmake/wine-run wineserver -k 2>/dev/null || true; kill $xvfb 2>/dev/null || true; rm -f "$display_file"' EXIT
 for _ in $(seq 50); do [ -s "$display_file" ] && break; sleep 0.1; done
+[ -s "$display_file" ] || { echo "bench: the X server gave no display number within 5 s" >&2; exit 1; }
 export DISPLAY=":$(head -n1 "$display_file")"
 cmake/wine-run wineserver -p || true  # one may be running already
 
@@ -70,7 +71,7 @@ chmod -R a+rwX "$work"
 game=$(winpath "$work/game")
 
 echo "== First start, the backup of 14 x 4 MiB made, to the window shown ($preset)"
-echo "against 14 CopyFileW and a minimal window; goal: at most 1.2x"
+echo "against 14 CopyFileW, each copy put on the disk, and a minimal window; goal: at most 1.2x"
 cmake/wine-run "$(winpath "$PWD/$build/bench/startup_bench.exe")" \
   "$game\\Qorvel.exe" "$game\\first_start_reference.exe" \
   "$game\\actors\\back" "$game\\actors\\back1" "$game\\actors\\reference"
@@ -90,14 +91,21 @@ wine_process_of() {  # program's Unix path
 peak_of() {  # a program's peak while the given action runs against its window
   local program=$1 action=$2 pid peak=0
   for _ in $(seq 100); do pid=$(wine_process_of "$program") && [ -n "$pid" ] && break; sleep 0.1; done
+  [ -n "$pid" ] || { echo "bench: no process of $program within 10 s" >&2; return 1; }
   # Wine names a program's windows' class after the program. Under qemu-i386
   # the window takes seconds to show.
-  timeout 60 xdotool search --sync --onlyvisible --classname "^$(basename "${program,,}")\$" >/dev/null
+  timeout 60 xdotool search --sync --onlyvisible --classname "^$(basename "${program,,}")\$" >/dev/null ||
+    { echo "bench: no window of $program within 60 s" >&2; return 1; }
   sleep 1  # the first paint
   peak=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
   eval "$action"
-  local now
+  local now deadline=$((SECONDS + 120))
   while kill -0 "$pid" 2>/dev/null; do
+    if ((SECONDS >= deadline)); then
+      echo "bench: $program did not end within 120 s of its last input" >&2
+      kill "$pid" 2>/dev/null || true
+      return 1
+    fi
     # An ended process's status holds no memory figures any more.
     now=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status" 2>/dev/null || true)
     [ -n "$now" ] && peak=$now
