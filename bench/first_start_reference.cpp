@@ -1,12 +1,12 @@
 // The yardstick for a first start: placed in a game folder, it copies the
 // heroes' 14 costume files from "actors" into "actors\reference\" with
 // CopyFileW, as plainly as Windows allows, puts each copy on the disk as a
-// kept original must be, and then shows the minimal window.
+// kept original must be, and then shows the reference window.
 #include <windows.h>
 
 #include <string>
 
-#include "bench/minimal_window.h"
+#include "bench/reference_window.h"
 #include "costumes/catalogue.h"
 
 namespace {
@@ -35,5 +35,5 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   for (const std::string_view name : qorvel::NiobeCostumes) {
     if (!name.empty()) copyToKeep(actors + wide(name), copies + wide(name));
   }
-  return qorvel::bench::runMinimalWindow(instance);
+  return qorvel::bench::runReferenceWindow(instance);
 }

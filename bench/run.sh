@@ -71,16 +71,16 @@ chmod -R a+rwX "$work"
 game=$(winpath "$work/game")
 
 echo "== First start, the backup of 14 x 4 MiB made, to the window shown ($preset)"
-echo "against 14 CopyFileW, each copy put on the disk, and a minimal window; goal: at most 1.2x"
+echo "against 14 CopyFileW, each copy put on the disk, and the same kind of window made plainly; goal: at most 1.1x"
 cmake/wine-run "$(winpath "$PWD/$build/bench/startup_bench.exe")" \
   "$game\\Qorvel.exe" "$game\\first_start_reference.exe" \
   "$game\\actors\\back" "$game\\actors\\back1" "$game\\actors\\reference"
 
 echo "== Start-up to the window shown, backup already made ($preset)"
-echo "against a minimal window; goal: at most 1.15x"
+echo "against the same kind of window made plainly; goal: at most 1.1x"
 # The first start makes the backup; the median passes over it.
 cmake/wine-run "$(winpath "$PWD/$build/bench/startup_bench.exe")" \
-  "$game\\Qorvel.exe" "$(winpath "$PWD/$build/bench/minimal_window.exe")"
+  "$game\\Qorvel.exe" "$(winpath "$PWD/$build/bench/reference_window.exe")"
 
 echo "== Peak memory of a run (the Wine process's peak resident set, VmHWM)"
 # Wine names a program's process by the program's path; where qemu-i386 runs
@@ -116,6 +116,6 @@ peak_of() {  # a program's peak while the given action runs against its window
 cmake/wine-run "$(winpath "$work/game/Qorvel.exe")" &
 # "Ok and play" of the centred window: a full restore of 14 files of 4 MiB.
 qorvel=$(peak_of "$work/game/Qorvel.exe" 'xdotool mousemove $((249 + 240)) $((281 + 404)) click 1')
-cmake/wine-run "$(winpath "$PWD/$build/bench/minimal_window.exe")" &
-minimal=$(peak_of "$PWD/$build/bench/minimal_window.exe" 'xdotool key --window "$(xdotool search --name Minimal | head -1)" alt+F4 2>/dev/null || kill "$pid" 2>/dev/null || true')
-echo "Qorvel during a run: ${qorvel} KiB; a minimal window program: ${minimal} KiB; Qorvel's own share: $(( qorvel - minimal )) KiB"
+cmake/wine-run "$(winpath "$PWD/$build/bench/reference_window.exe")" &
+reference=$(peak_of "$PWD/$build/bench/reference_window.exe" 'xdotool key --window "$(xdotool search --name Reference | head -1)" alt+F4 2>/dev/null || kill "$pid" 2>/dev/null || true')
+echo "Qorvel during a run: ${qorvel} KiB; the same kind of window made plainly: ${reference} KiB; Qorvel's own share: $(( qorvel - reference )) KiB"
