@@ -9,13 +9,12 @@ source tools/install-packages.sh
 
 qorvel_install_packages
 qorvel_pick_wine
-werror=ON
-[ "${CI:-}" = true ] || werror=${QORVEL_WERROR:-ON}
 
 status=0
 for preset in native win32 win64; do
   started=$SECONDS
-  cmake --preset "$preset" -DQORVEL_WERROR="$werror" >/dev/null
+  # The ci presets add warnings as errors to the same build folders.
+  cmake --preset "$preset-ci" >/dev/null
   cmake --build --preset "$preset" -j"$(nproc)"
   echo "$preset: built in $((SECONDS - started)) s"
 done
