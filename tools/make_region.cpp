@@ -10,7 +10,7 @@
 
 #include "app/skin/bitmap.h"
 #include "app/skin/file_bytes.h"
-#include "app/skin/region.h"
+#include "tools/skin/outline.h"
 
 namespace {
 

@@ -19,6 +19,7 @@
 
 #include "app/skin/bitmap.h"
 #include "app/skin/file_bytes.h"
+#include "tools/skin/bitmap_writer.h"
 
 namespace {
 

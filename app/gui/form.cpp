@@ -46,8 +46,9 @@ std::unique_ptr<FormShape> loadFormShape(HWND form, const FormShapeSettings& set
     const std::span<const std::uint8_t> stored = resourceData(win32::toWide(settings.rgnDataResource).c_str());
     rgnData.assign(stored.begin(), stored.end());
   }
-  return std::make_unique<FormShape>(form, settings.placement, std::move(mask), settings.maskColour,
-                                     std::move(rgnData));
+  // The outline was worked out from the picture and the mask colour when the
+  // assets were made: it is applied as stored.
+  return std::make_unique<FormShape>(form, settings.placement, std::move(mask), std::move(rgnData));
 }
 
 bool overlaps(const Rect& a, const RECT& b) {

@@ -52,7 +52,6 @@ class Form {
   WindowlessControl* controlAt(Point p) const;
   void leftPress(Point p);
   void leftRelease();
-  void activate();
   void moveFocus(const ComboBox& from, bool backwards);
   HBRUSH listColours(HWND part, HDC dc) const;
 

@@ -41,20 +41,13 @@ Bitmap pictureOf(const RgbPicture& mask) {
   return picture;
 }
 
-Rgb rgbOf(const Colour& colour) {
-  const COLORREF value = colorRef(colour);
-  return {GetRValue(value), GetGValue(value), GetBValue(value)};
-}
-
 }  // namespace
 
-FormShape::FormShape(HWND form, const Placement& placement, RgbPicture mask, const Colour& maskColour,
-                     RgnData rgnData)
+FormShape::FormShape(HWND form, const Placement& placement, RgbPicture mask, RgnData rgnData)
     : form_(form),
       placement_(placement),
       mask_(std::move(mask)),
       picture_(pictureOf(mask_)),
-      maskColour_(maskColour),
       rgnData_(std::move(rgnData)) {
   if (form_ == nullptr || GetAncestor(form_, GA_ROOT) != form_) throw Error(FormShapeParentError);
   makeBorderless(form_);
@@ -81,23 +74,6 @@ bool FormShape::leftPress(Point) {
   ReleaseCapture();
   SendMessageW(form_, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, 0);
   return false;
-}
-
-void FormShape::setMask(RgbPicture mask) {
-  picture_ = pictureOf(mask);
-  mask_ = std::move(mask);
-  rebuildRegion();
-  InvalidateRect(form_, nullptr, FALSE);
-}
-
-void FormShape::setMaskColor(const Colour& colour) {
-  maskColour_ = colour;
-  rebuildRegion();
-}
-
-void FormShape::rebuildRegion() {
-  rgnData_ = rgnDataOf(regionOf(mask_, rgbOf(maskColour_)));
-  applyRegion();
 }
 
 void FormShape::applyRegion() {

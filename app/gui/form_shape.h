@@ -3,8 +3,8 @@
 
 #include "app/gui/gdi.h"
 #include "app/gui/windowless_control.h"
+#include "app/window_rules/form_shape.h"
 #include "app/window_rules/window_settings.h"
-#include "app/skin/region.h"
 #include "app/skin/rgb_picture.h"
 
 namespace qorvel::gui {
@@ -17,8 +17,7 @@ class FormShape final : public WindowlessControl {
   // Attaches to the window, which must be a top-level one (else raises
   // qorvel::Error with the form shape's own message), and takes its border
   // away. Nothing is built or applied yet: rgnData is the stored region.
-  FormShape(HWND form, const Placement& placement, RgbPicture mask, const Colour& maskColour,
-            RgnData rgnData);
+  FormShape(HWND form, const Placement& placement, RgbPicture mask, RgnData rgnData);
 
   // Applies the stored region as it is, without looking at the picture.
   void loaded() override;
@@ -27,20 +26,13 @@ class FormShape final : public WindowlessControl {
   void paint(HDC dc) const override;
   bool leftPress(Point p) override;
 
-  // After loading, each builds the region from the picture and the mask
-  // colour, and applies it at once.
-  void setMask(RgbPicture mask);
-  void setMaskColor(const Colour& colour);
-
  private:
-  void rebuildRegion();
   void applyRegion();
 
   const HWND form_;
   const Placement placement_;
   RgbPicture mask_;
   Bitmap picture_;  // none for a picture without pixels
-  Colour maskColour_;
   RgnData rgnData_;
   bool regionApplied_ = false;
 };

@@ -3,6 +3,7 @@
 // the skin picture. Only the bottom-up kind is read, uncompressed or
 // RLE8-compressed: that is what our generator writes.
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -12,6 +13,18 @@
 
 namespace qorvel {
 
+// The numbers of the file format, which the reader and the writer of the
+// asset tools share.
+namespace bitmap_format {
+inline constexpr std::size_t FileHeaderSize = 14;
+inline constexpr std::size_t InfoHeaderSize = 40;
+inline constexpr std::size_t MaxPaletteSize = 256;
+inline constexpr std::uint32_t BiRgb = 0;
+inline constexpr std::uint32_t BiRle8 = 1;
+// Each row is padded to whole 32-bit words.
+inline constexpr std::size_t rowStride(int width) { return (static_cast<std::size_t>(width) + 3) / 4 * 4; }
+}  // namespace bitmap_format
+
 struct PalettedBitmap {
   int width = 0;
   int height = 0;
@@ -20,14 +33,6 @@ struct PalettedBitmap {
 };
 
 PalettedBitmap readBitmap(std::span<const std::uint8_t> file);
-
-enum class BitmapCompression {
-  None,  // the rows bottom-up, each padded to a multiple of 4 bytes
-  Rle8,  // the rows bottom-up as BI_RLE8 runs
-};
-
-// The whole file: headers, palette, then the pixels.
-std::vector<std::uint8_t> encodeBitmap(const PalettedBitmap& bitmap, BitmapCompression compression);
 
 RgbPicture coloursOf(const PalettedBitmap& bitmap);
 

@@ -5,8 +5,15 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace qorvel {
+
+// The stored region as the window description carries it: a 4-byte length N,
+// least significant byte first, then N bytes in the RGNDATA layout (32-byte
+// header, then the rectangles as four signed 32-bit numbers each). An empty
+// region is stored as length 0 with nothing after it.
+using RgnData = std::vector<std::uint8_t>;
 
 inline constexpr char FormShapeParentError[] = "VrFormShape requires a FORM as parent!";
 

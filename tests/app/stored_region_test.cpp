@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/window_rules/form_shape.h"
-#include "app/skin/region.h"
+#include "tools/skin/outline.h"
 #include "costumes/errors.h"
 
 namespace qorvel {

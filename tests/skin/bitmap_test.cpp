@@ -8,6 +8,8 @@
 
 #include "app/skin/bitmap.h"
 #include "app/skin/rle8.h"
+#include "tools/skin/bitmap_writer.h"
+#include "tools/skin/rle8_writer.h"
 
 namespace qorvel {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "app/skin/bitmap.h"
 #include "app/skin/file_bytes.h"
-#include "app/skin/region.h"
+#include "tools/skin/outline.h"
 #include "tests/skin/region_printer.h"
 
 namespace qorvel {

@@ -3,7 +3,7 @@
 
 #include <ostream>
 
-#include "app/skin/region.h"
+#include "tools/skin/outline.h"
 
 namespace qorvel {
 

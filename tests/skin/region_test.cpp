@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/skin/region.h"
+#include "tools/skin/outline.h"
 #include "tests/skin/region_printer.h"
 
 namespace qorvel {

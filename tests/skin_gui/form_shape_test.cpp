@@ -1,5 +1,5 @@
 // The skin control on real windows: where it may attach, the border it takes
-// away, and the outline it gives the window, stored or rebuilt.
+// away, and the stored outline it gives the window.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -9,6 +9,7 @@
 #include "app/gui/form_shape.h"
 #include "app/gui/gdi.h"
 #include "app/gui/unique_window.h"
+#include "tools/skin/outline.h"
 #include "costumes/errors.h"
 
 namespace qorvel::gui {
@@ -60,7 +61,7 @@ const RgnData NoRegion{0, 0, 0, 0};
 
 std::string attachFailure(HWND parent) {
   try {
-    FormShape shape{parent, Everywhere, pictureOf(Picture), clWhite, NoRegion};
+    FormShape shape{parent, Everywhere, pictureOf(Picture), NoRegion};
   } catch (const Error& error) {
     return error.what();
   }
@@ -79,7 +80,7 @@ TEST(FormShape, AttachesOnlyToATopLevelWindow) {
 
 TEST(FormShape, TakesTheWindowsBorderAway) {
   const UniqueWindow form = makeWindow(WS_OVERLAPPEDWINDOW, WS_EX_DLGMODALFRAME | WS_EX_CLIENTEDGE);
-  const FormShape shape{form.get(), Everywhere, pictureOf(Picture), clWhite, NoRegion};
+  const FormShape shape{form.get(), Everywhere, pictureOf(Picture), NoRegion};
   const auto style = GetWindowLongPtrW(form.get(), GWL_STYLE);
   EXPECT_EQ(style & (WS_CAPTION | WS_THICKFRAME | WS_MAXIMIZEBOX), 0);
   EXPECT_NE(style & WS_POPUP, 0);
@@ -98,7 +99,7 @@ TEST(FormShape, TakesTheWindowsBorderAway) {
 TEST(FormShape, AppliesTheStoredRegionWhenLoaded) {
   const UniqueWindow form = makeWindow(WS_POPUP);
   const std::vector<RegionRect> stored{{1, 0, 3, 2}, {0, 2, 1, 3}};
-  FormShape shape{form.get(), Everywhere, pictureOf(Picture), clWhite, rgnDataOf(stored)};
+  FormShape shape{form.get(), Everywhere, pictureOf(Picture), rgnDataOf(stored)};
   EXPECT_EQ(outlineOf(form.get(), 4, 3), (std::vector<std::string>{"rectangular"}));
   shape.loaded();
   EXPECT_EQ(outlineOf(form.get(), 4, 3), (std::vector<std::string>{
@@ -110,45 +111,9 @@ TEST(FormShape, AppliesTheStoredRegionWhenLoaded) {
 
 TEST(FormShape, StoredLengthZeroLeavesTheWindowRectangular) {
   const UniqueWindow form = makeWindow(WS_POPUP);
-  FormShape shape{form.get(), Everywhere, pictureOf(Picture), clWhite, NoRegion};
+  FormShape shape{form.get(), Everywhere, pictureOf(Picture), NoRegion};
   shape.loaded();
   EXPECT_EQ(outlineOf(form.get(), 7, 4), (std::vector<std::string>{"rectangular"}));
-}
-
-TEST(FormShape, SettingTheMaskColourRebuildsTheRegionAtOnce) {
-  const UniqueWindow form = makeWindow(WS_POPUP);
-  FormShape shape{form.get(), Everywhere, pictureOf(Picture), clWhite, NoRegion};
-  shape.loaded();
-  shape.setMaskColor(clWhite);
-  EXPECT_EQ(outlineOf(form.get(), 7, 4), (std::vector<std::string>{
-                                              ".#.#.##",
-                                              "#######",
-                                              ".......",
-                                              "#.#.#.#",
-                                          }));
-  shape.setMaskColor(clOlive);
-  EXPECT_EQ(outlineOf(form.get(), 7, 4), (std::vector<std::string>{
-                                              "#####..",
-                                              "#######",
-                                              "#######",
-                                              ".######",
-                                          }));
-}
-
-// A picture wholly of the mask colour has no region: the one applied
-// before is dropped and the window is whole again.
-TEST(FormShape, SettingThePictureRebuildsTheRegionAtOnce) {
-  const UniqueWindow form = makeWindow(WS_POPUP);
-  FormShape shape{form.get(), Everywhere, pictureOf(Picture), clWhite, NoRegion};
-  shape.loaded();
-  shape.setMask(pictureOf({"gggg", "gWWg", "gggg"}));
-  EXPECT_EQ(outlineOf(form.get(), 4, 3), (std::vector<std::string>{
-                                              "####",
-                                              "#..#",
-                                              "####",
-                                          }));
-  shape.setMask(pictureOf({"WWW", "WWW"}));
-  EXPECT_EQ(outlineOf(form.get(), 3, 2), (std::vector<std::string>{"rectangular"}));
 }
 
 }  // namespace

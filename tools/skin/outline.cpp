@@ -1,4 +1,4 @@
-#include "app/skin/region.h"
+#include "tools/skin/outline.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,12 +1,14 @@
 #pragma once
-// The window's outline: every pixel of the skin picture that is not of the
-// mask colour belongs to the window, all others do not.
+// The window's outline, worked out by the asset generator from the skin
+// picture: every pixel that is not of the mask colour belongs to the window,
+// all others do not.
 
 #include <cstdint>
 #include <span>
 #include <vector>
 
 #include "app/skin/rgb_picture.h"
+#include "app/window_rules/form_shape.h"
 
 namespace qorvel {
 
@@ -26,12 +28,7 @@ struct RegionRect {
 // rows with identical runs merged into one taller band.
 std::vector<RegionRect> regionOf(const RgbPicture& picture, Rgb mask);
 
-// The stored region as the window description carries it: a 4-byte length N,
-// least significant byte first, then N bytes in the RGNDATA layout (32-byte
-// header, then the rectangles as four signed 32-bit numbers each). An empty
-// region is stored as length 0 with nothing after it.
-using RgnData = std::vector<std::uint8_t>;
-
+// The outline in its stored form (see RgnData).
 RgnData rgnDataOf(std::span<const RegionRect> rects);
 
 }  // namespace qorvel
