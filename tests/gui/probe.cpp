@@ -19,6 +19,11 @@
 //   probe syscommand FOLDER minimise|restore
 //                            what a click on the taskbar button sends; then
 //                            prints "minimised" or "shown"
+//   probe accessible FOLDER  the main window's parts as accessibility tools
+//                            read them, one line per child of its client
+//                            area: "ROLE|NAME|DEFAULT ACTION|SHORTCUT"
+//   probe press FOLDER CHILD the default action of that child, as a screen
+//                            reader does it
 //   probe hold FILE SIGNAL   stands in for the game holding FILE open with
 //                            no sharing: opens it, prints "held", and lets
 //                            it go once the file SIGNAL exists
@@ -26,6 +31,7 @@
 // Output is UTF-8. Exit code 0 on success, 1 when nothing was found, 2 for
 // a wrong command line.
 #include <windows.h>
+#include <oleacc.h>
 
 #include <algorithm>
 #include <cwchar>
@@ -202,6 +208,95 @@ int sendSysCommand(const std::wstring& folder, const std::wstring& command) {
   return 0;
 }
 
+// What accessibility tools read through the main window's client object.
+class ClientObject {
+ public:
+  explicit ClientObject(HWND window) {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    void* object = nullptr;
+    if (SUCCEEDED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible), &object))) {
+      object_ = static_cast<IAccessible*>(object);
+    }
+  }
+  ClientObject(const ClientObject&) = delete;
+  ClientObject& operator=(const ClientObject&) = delete;
+  ~ClientObject() {
+    if (object_ != nullptr) object_->Release();
+    CoUninitialize();
+  }
+
+  IAccessible* get() const { return object_; }
+
+ private:
+  IAccessible* object_ = nullptr;
+};
+
+VARIANT childId(long id) {
+  VARIANT child{};
+  child.vt = VT_I4;
+  child.lVal = id;
+  return child;
+}
+
+// A text that an accessibility call gives, freed; what it failed with.
+template <typename Call>
+std::string accessibleText(Call call) {
+  BSTR text = nullptr;
+  const HRESULT result = call(&text);
+  if (FAILED(result)) return "(failed " + std::to_string(static_cast<unsigned long>(result)) + ")";
+  std::string read = text != nullptr ? toUtf8(text) : "";
+  SysFreeString(text);
+  return read;
+}
+
+std::string roleText(IAccessible& object, const VARIANT& child) {
+  VARIANT role{};
+  if (FAILED(object.get_accRole(child, &role)) || role.vt != VT_I4) return "(no role)";
+  wchar_t text[100];
+  const UINT length = GetRoleTextW(static_cast<DWORD>(role.lVal), text, 100);
+  return toUtf8(std::wstring{text, length});
+}
+
+std::string describe(IAccessible& object, const VARIANT& child) {
+  return roleText(object, child) + "|" +
+         accessibleText([&](BSTR* text) { return object.get_accName(child, text); }) + "|" +
+         accessibleText([&](BSTR* text) { return object.get_accDefaultAction(child, text); }) + "|" +
+         accessibleText([&](BSTR* text) { return object.get_accKeyboardShortcut(child, text); });
+}
+
+int printAccessible(const std::wstring& folder) {
+  const HWND window = mainWindowOf(folder);
+  if (window == nullptr) return 1;
+  const ClientObject client{window};
+  if (client.get() == nullptr) return 1;
+  long count = 0;
+  client.get()->get_accChildCount(&count);
+  for (long id = 1; id <= count; ++id) {
+    IDispatch* dispatch = nullptr;
+    const HRESULT result = client.get()->get_accChild(childId(id), &dispatch);
+    IAccessible* child = nullptr;
+    if (result == S_OK && dispatch != nullptr) {
+      dispatch->QueryInterface(__uuidof(IAccessible), reinterpret_cast<void**>(&child));
+      dispatch->Release();
+    }
+    if (child != nullptr) {
+      print(describe(*child, childId(CHILDID_SELF)) + "\n");
+      child->Release();
+    } else {
+      print(describe(*client.get(), childId(id)) + "\n");
+    }
+  }
+  return 0;
+}
+
+int pressAccessible(const std::wstring& folder, const wchar_t* id) {
+  const HWND window = mainWindowOf(folder);
+  if (window == nullptr) return 1;
+  const ClientObject client{window};
+  if (client.get() == nullptr) return 1;
+  return SUCCEEDED(client.get()->accDoDefaultAction(childId(std::wcstol(id, nullptr, 10)))) ? 0 : 1;
+}
+
 // The game keeps its costume files open while it runs; no other program
 // may open them meanwhile, as with share mode 0.
 int holdFile(const wchar_t* path, const wchar_t* signal) {
@@ -220,10 +315,12 @@ int wmain(int argc, wchar_t** argv) {
   const std::wstring command = argv[1];
   if (command == L"hold") return argc == 4 ? holdFile(argv[2], argv[3]) : 2;
   if (command == L"syscommand") return argc == 4 ? sendSysCommand(argv[2], argv[3]) : 2;
+  if (command == L"press") return argc == 4 ? pressAccessible(argv[2], argv[3]) : 2;
   if (argc != 3) return 2;
   if (command == L"system-text") return printSystemText(argv[2]);
   if (command == L"lists") return printLists(argv[2]);
   if (command == L"box") return printBox(argv[2]);
   if (command == L"taskbar") return printTaskbar(argv[2]);
+  if (command == L"accessible") return printAccessible(argv[2]);
   return 2;
 }
