@@ -19,6 +19,8 @@
 //   probe syscommand FOLDER minimise|restore
 //                            what a click on the taskbar button sends; then
 //                            prints "minimised" or "shown"
+//   probe foreground FOLDER  "foreground" when the main window is the one in
+//                            front that takes the keys, else "background"
 //   probe accessible FOLDER  the main window's parts as accessibility tools
 //                            read them, one line per child of its client
 //                            area: "ROLE|NAME|DEFAULT ACTION|SHORTCUT"
@@ -199,6 +201,13 @@ int printTaskbar(const std::wstring& folder) {
   return 0;
 }
 
+int printForeground(const std::wstring& folder) {
+  const HWND window = mainWindowOf(folder);
+  if (window == nullptr) return 1;
+  print(GetForegroundWindow() == window ? "foreground" : "background");
+  return 0;
+}
+
 int sendSysCommand(const std::wstring& folder, const std::wstring& command) {
   const HWND window = mainWindowOf(folder);
   if (window == nullptr) return 1;
@@ -322,5 +331,6 @@ int wmain(int argc, wchar_t** argv) {
   if (command == L"box") return printBox(argv[2]);
   if (command == L"taskbar") return printTaskbar(argv[2]);
   if (command == L"accessible") return printAccessible(argv[2]);
+  if (command == L"foreground") return printForeground(argv[2]);
   return 2;
 }
