@@ -29,9 +29,12 @@ void Win32GameLauncher::startGame() {
   startup.dwFlags = STARTF_USESHOWWINDOW;
   startup.wShowWindow = SW_SHOWNORMAL;
   PROCESS_INFORMATION process{};
-  // No working folder: the game starts in the tool's current folder.
+  // The game loads its data relative to its working folder: it works in its
+  // own folder, wherever the tool was started from (a launcher, a script or
+  // a shortcut without "Start in" leave the tool in another one).
+  const std::wstring workingFolder = toWide(toolFolder_.substr(0, toolFolder_.size() - 1));
   if (!CreateProcessW(programPath(game).c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
-                      nullptr, nullptr, &startup, &process)) {
+                      nullptr, workingFolder.c_str(), &startup, &process)) {
     throw EGameStartError(game, systemReason(GetLastError()));
   }
   // The tool does not wait for the game: the handles are only closed.

@@ -6,7 +6,8 @@
 namespace qorvel::win32 {
 
 // Starts "matrix.exe" from the tool's own folder, and from nowhere else: a
-// bare name would also be looked for in the current folder and on PATH.
+// bare name would also be looked for in the current folder and on PATH. The
+// game works in that folder too.
 class Win32GameLauncher final : public GameLauncher {
  public:
   // toolFolder ends in a backslash.

@@ -59,6 +59,10 @@ std::string failureOrNothing(Action&& action) {
   return {};
 }
 
+// A folder as a started program's current folder names it: without the
+// trailing backslash.
+std::string asWorkingFolder(const std::string& folder) { return folder.substr(0, folder.size() - 1); }
+
 std::string currentFolder() {
   wchar_t folder[MAX_PATH * 4];
   const DWORD length = GetCurrentDirectoryW(MAX_PATH * 4, folder);
@@ -97,6 +101,8 @@ class RunOnWindows : public ::testing::Test {
   ListsAndClose window;
 };
 
+// The test runs in a current folder of its own, as a tool started from a
+// launcher or a script does: the game still works in its own folder.
 TEST_F(RunOnWindows, NothingSelectedRestoresBothHeroesAndStartsTheGameOnce) {
   for (const auto& hero : {GhostFiles, NiobeFiles}) {
     for (int i = 1; i <= hero.costumeCount; ++i) writeFile(actors(hero.costume(i)), "worn");
@@ -105,7 +111,8 @@ TEST_F(RunOnWindows, NothingSelectedRestoresBothHeroesAndStartsTheGameOnce) {
 
   expectEveryOriginalInPlace();
   EXPECT_EQ(window.ended, 1);
-  EXPECT_EQ(gameRecord(game_folder.path()), "matrix.exe|" + currentFolder() + "\n");
+  ASSERT_NE(currentFolder() + "\\", game_folder.path());
+  EXPECT_EQ(gameRecord(game_folder.path()), "matrix.exe|" + asWorkingFolder(game_folder.path()) + "\n");
 }
 
 TEST_F(RunOnWindows, NeoForGhostAndNiobeAsHerself) {
@@ -245,7 +252,7 @@ TEST(GameStart, EveryLengthOfTheGamesPathStartsOrIsNamed) {
     win32::Win32GameLauncher launcher{folder};
     const std::string failure = failureOrNothing([&] { launcher.startGame(); });
     if (failure.empty()) {
-      EXPECT_EQ(gameRecord(folder), "matrix.exe|" + currentFolder() + "\n");
+      EXPECT_EQ(gameRecord(folder), "matrix.exe|" + asWorkingFolder(folder) + "\n");
     } else {
       EXPECT_GE(length, std::size_t{MAX_PATH}) << "a path that Windows can start: " << failure;
       EXPECT_TRUE(failure.starts_with("Cannot start the game \"" + game + "\". ")) << failure;
