@@ -18,6 +18,17 @@ std::wstring programPath(const std::string& path) {
   return plain.size() < MAX_PATH ? plain : toWidePath(path);
 }
 
+// The system's reason with its insert filled with the program's name, as
+// Windows' own boxes fill it: the texts of a refused start speak of the
+// program ("Bad EXE format for %1.").
+std::string reasonFor(DWORD code, const std::string& program) {
+  std::string text = systemReason(code);
+  for (auto insert = text.find("%1"); insert != std::string::npos; insert = text.find("%1", insert)) {
+    text.replace(insert, 2, program);
+  }
+  return text;
+}
+
 }  // namespace
 
 void Win32GameLauncher::startGame() {
@@ -35,7 +46,7 @@ void Win32GameLauncher::startGame() {
   const std::wstring workingFolder = toWide(toolFolder_.substr(0, toolFolder_.size() - 1));
   if (!CreateProcessW(programPath(game).c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
                       nullptr, workingFolder.c_str(), &startup, &process)) {
-    throw EGameStartError(game, systemReason(GetLastError()));
+    throw EGameStartError(game, reasonFor(GetLastError(), "matrix.exe"));
   }
   // The tool does not wait for the game: the handles are only closed.
   UniqueHandle processHandle{process.hProcess};

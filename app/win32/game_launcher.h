@@ -13,7 +13,8 @@ class Win32GameLauncher final : public GameLauncher {
   // toolFolder ends in a backslash.
   explicit Win32GameLauncher(std::string toolFolder) : toolFolder_(std::move(toolFolder)) {}
   // Raises qorvel::Error "Cannot start the game "<path>". <the system's
-  // reason>" when the system does not start it.
+  // reason>" when the system does not start it; the reason's insert "%1"
+  // names matrix.exe.
   void startGame() override;
 
  private:

@@ -225,16 +225,22 @@ TEST(GameStart, AGameThatCannotStartIsNamedWithTheSystemsReason) {
   struct Case {
     const char* name;
     const char* content;  // of matrix.exe; nullptr for none
-    DWORD code;
+    std::string reason;
   };
-  for (const Case& c : {Case{"missing", nullptr, ERROR_FILE_NOT_FOUND},
-                        Case{"not a program", "this is no program", ERROR_BAD_EXE_FORMAT}}) {
+  // The system's text for a file that is no program has an insert for the
+  // program's name, which the player reads filled.
+  const std::string badFormat = systemText(ERROR_BAD_EXE_FORMAT);
+  const auto insert = badFormat.find("%1");
+  ASSERT_NE(insert, std::string::npos) << badFormat;
+  const std::string badFormatFilled = std::string{badFormat}.replace(insert, 2, "matrix.exe");
+  for (const Case& c : {Case{"missing", nullptr, systemText(ERROR_FILE_NOT_FOUND)},
+                        Case{"not a program", "this is no program", badFormatFilled}}) {
     SCOPED_TRACE(c.name);
     TempFolder folder;
     if (c.content) writeFile(folder.path() + "matrix.exe", c.content);
     win32::Win32GameLauncher launcher{folder.path()};
     EXPECT_EQ(failureOf<Error>([&] { launcher.startGame(); }),
-              "Cannot start the game \"" + folder.path() + "matrix.exe\". " + systemText(c.code));
+              "Cannot start the game \"" + folder.path() + "matrix.exe\". " + c.reason);
   }
 }
 
