@@ -17,6 +17,8 @@
 #include "app/win32/game_launcher.h"
 #include "app/win32/message_pump.h"
 #include "app/win32/module_path.h"
+#include "app/win32/running_qorvel.h"
+#include "app/win32/utf.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
   using namespace qorvel;
@@ -24,12 +26,14 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
   const std::string gameFolder = executable.substr(0, executable.rfind('\\') + 1);
   const gui::Application application{applicationTitle(executable, gui::lowerCase)};
   // A second Qorvel in the same game folder would back up and copy the same
-  // files as the first: it says so and ends before touching anything.
+  // files as the first: it says so, shows the player the first one and ends
+  // before touching anything.
   std::optional<win32::GameFolderLock> lock;
   try {
     lock = win32::GameFolderLock::claim(gameFolder);
     if (!lock) {
-      application.ShowMessage(L"Qorvel is already running in this game folder.", nullptr);
+      application.ShowInformation(L"Qorvel is already running in this game folder.");
+      win32::bringRunningQorvelForward(gameFolder, win32::toWide(application.Title()));
       return 0;
     }
   } catch (const std::exception& failure) {

@@ -81,6 +81,11 @@ qorvel_make_wine_prefix() {
   local run=("$qorvel_tools/../cmake/wine-run")
   "${run[@]}" wineboot -i >/dev/null 2>&1
   "${run[@]}" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+  # Windows underlines access keys only once the keyboard is used; Wine's
+  # own default shows them always. The prefix gets Windows' default: the
+  # window as a mouse player sees it, cues off (bit 0x20 of the first byte).
+  "${run[@]}" reg add 'HKCU\Control Panel\Desktop' /v UserPreferencesMask /t REG_BINARY \
+    /d 1000028012000000 /f >/dev/null 2>&1
   "${run[@]}" wineserver -w
 }
 

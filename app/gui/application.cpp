@@ -24,6 +24,10 @@ void Application::ShowMessage(const std::wstring& text, HWND window) const {
   messageBox(text, MB_OK, window);
 }
 
+void Application::ShowInformation(const std::wstring& text) const {
+  messageBox(text, MB_OK | MB_ICONINFORMATION | MB_SETFOREGROUND, nullptr);
+}
+
 void Application::messageBox(const std::wstring& text, UINT style, HWND window) const {
   // A window not yet shown is no owner: the box would give it the focus.
   const HWND owner = window != nullptr && IsWindowVisible(window) ? window : nullptr;

@@ -22,6 +22,8 @@ class Application {
   void ShowException(const std::exception& failure, HWND window) const;
   // A modal box with the text, no icon and one OK button.
   void ShowMessage(const std::wstring& text, HWND window) const;
+  // The same with the information icon, in front of every other window.
+  void ShowInformation(const std::wstring& text) const;
 
   // Whether a close request for window must wait because a box is open:
   // a box's own loop would otherwise carry the close out and the box would

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "app/gui/labelled_accessible.h"
 #include "app/gui/look.h"
 #include "app/gui/system_failure.h"
 #include "app/window_rules/auto_complete.h"
@@ -43,6 +44,7 @@ ComboBox::ComboBox(const Application& application, HWND form, const ComboBoxSett
   field_ = parts.hwndItem;
   openedList_ = parts.hwndList;
   SetWindowSubclass(field_, fieldProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
+  SetWindowSubclass(window_, listProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
 }
 
 int ComboBox::ItemIndex() const { return static_cast<int>(SendMessageW(window_, CB_GETCURSEL, 0, 0)); }
@@ -75,6 +77,20 @@ HBRUSH ComboBox::colours(HWND part, HDC dc) const {
   return background_.get();
 }
 
+// The list's own window answers accessibility tools with its label's name.
+LRESULT CALLBACK ComboBox::listProcedure(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                         DWORD_PTR self) {
+  if (message == WM_NCDESTROY) RemoveWindowSubclass(list, listProcedure, 0);
+  const auto& combo = *reinterpret_cast<const ComboBox*>(self);
+  if (message == WM_GETOBJECT && static_cast<DWORD>(lParam) == static_cast<DWORD>(OBJID_CLIENT) &&
+      !combo.accessibleName_.empty()) {
+    if (IAccessible* standard = standardClientObject(list)) {
+      return (new LabelledAccessible(standard, combo.accessibleName_, ROLE_SYSTEM_COMBOBOX))->answer(wParam);
+    }
+  }
+  return DefSubclassProc(list, message, wParam, lParam);
+}
+
 LRESULT CALLBACK ComboBox::fieldProcedure(HWND field, UINT message, WPARAM wParam, LPARAM lParam,
                                           UINT_PTR, DWORD_PTR self) {
   if (message == WM_NCDESTROY) RemoveWindowSubclass(field, fieldProcedure, 0);
@@ -94,6 +110,12 @@ LRESULT ComboBox::fieldMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         onTab(GetKeyState(VK_SHIFT) < 0);
         return 0;
       }
+      break;
+    case WM_SYSKEYDOWN:
+      if (wParam == VK_MENU) onAlt();
+      break;
+    case WM_SYSCHAR:
+      if (onAccessKey(static_cast<wchar_t>(wParam))) return 0;
       break;
     case WM_CHAR:
       if (wParam == L'\t') return 0;

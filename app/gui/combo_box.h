@@ -29,17 +29,26 @@ class ComboBox {
   // reached by Tab has it.
   void focusWholeField() const;
 
+  // What accessibility tools call the list: the label that names it.
+  void nameForAccessibility(std::wstring name) { accessibleName_ = std::move(name); }
+
   // The answer to WM_CTLCOLOR* from the list, its field or its opened list:
   // its background brush, or nullptr when part is none of them.
   HBRUSH colours(HWND part, HDC dc) const;
 
   // Tab and Shift+Tab in the field; the form moves the focus.
   std::function<void(bool backwards)> onTab;
+  // Alt pressed in the field, and Alt with a character: the form's access
+  // keys, which answers whether the character pressed a button.
+  std::function<void()> onAlt;
+  std::function<bool(wchar_t typed)> onAccessKey;
 
  private:
   static LRESULT CALLBACK fieldProcedure(HWND field, UINT message, WPARAM wParam, LPARAM lParam,
                                          UINT_PTR id, DWORD_PTR self);
   LRESULT fieldMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  static LRESULT CALLBACK listProcedure(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                        DWORD_PTR self);
   bool completeTyping(wchar_t typed);
   void fitClosedHeight();
 
@@ -50,6 +59,7 @@ class ComboBox {
   HWND window_ = nullptr;
   HWND field_ = nullptr;
   HWND openedList_ = nullptr;
+  std::wstring accessibleName_;
 };
 
 }  // namespace qorvel::gui

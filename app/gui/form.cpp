@@ -2,6 +2,7 @@
 
 #include <windowsx.h>
 
+#include "app/gui/form_accessible.h"
 #include "app/gui/form_shape.h"
 #include "app/gui/label.h"
 #include "app/gui/look.h"
@@ -31,6 +32,9 @@ void registerClass(const std::wstring& className, WNDPROC procedure) {
     throw systemFailure("Cannot register the window class " + win32::toUtf8(className));
   }
 }
+
+// An accessibility tool pressed a button: its number among the buttons.
+constexpr UINT PressButtonMessage = WM_APP;
 
 Point pointOf(LPARAM lParam) { return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
 
@@ -86,14 +90,29 @@ Form::Form(const Application& application, const FormSettings& settings, const H
     } else if (const auto* label = std::get_if<LabelSettings>(&control)) {
       windowless_.push_back(std::make_unique<Label>(*label));
     } else if (const auto* button = std::get_if<ShadowButtonSettings>(&control)) {
-      windowless_.push_back(std::make_unique<ShadowButton>(window_.get(), *button, handlers(button->onClick)));
+      auto made = std::make_unique<ShadowButton>(window_.get(), *button, handlers(button->onClick));
+      buttons_.push_back(made.get());
+      windowless_.push_back(std::move(made));
     } else if (const auto* combo = std::get_if<ComboBoxSettings>(&control)) {
       lists_.push_back(std::make_unique<ComboBox>(application_, window_.get(), *combo));
       ComboBox& list = *lists_.back();
       list.onTab = [this, &list](bool backwards) { moveFocus(list, backwards); };
+      list.onAlt = [this] { showKeyboardCues(true); };
+      list.onAccessKey = [this](wchar_t typed) { return pressAccessKey(typed); };
+    }
+  }
+  for (const ControlSettings& control : settings.controls) {
+    const auto* label = std::get_if<LabelSettings>(&control);
+    if (label != nullptr && !label->focusControl.empty()) {
+      list(label->focusControl).nameForAccessibility(win32::toWide(label->caption));
     }
   }
   if (!lists_.empty()) focused_ = lists_.front().get();
+  // Access keys are underlined from the start only for a player who asked
+  // Windows to show them always; for everyone else once Alt is pressed.
+  BOOL cuesAlways = FALSE;
+  SystemParametersInfoW(SPI_GETKEYBOARDCUES, 0, &cuesAlways, 0);
+  showKeyboardCues(cuesAlways != FALSE);
   for (const auto& control : windowless_) control->loaded();
 }
 
@@ -176,6 +195,26 @@ LRESULT Form::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         return reinterpret_cast<LRESULT>(brush);
       }
       break;
+    case WM_SYSKEYDOWN:
+      if (wParam == VK_MENU) showKeyboardCues(true);
+      break;
+    case WM_SYSCHAR:
+      if (pressAccessKey(static_cast<wchar_t>(wParam))) return 0;
+      break;
+    case WM_UPDATEUISTATE:
+      if (HIWORD(wParam) & UISF_HIDEACCEL) {
+        if (LOWORD(wParam) == UIS_SET) showKeyboardCues(false);
+        if (LOWORD(wParam) == UIS_CLEAR) showKeyboardCues(true);
+      }
+      break;
+    case WM_GETOBJECT:
+      if (static_cast<DWORD>(lParam) != static_cast<DWORD>(OBJID_CLIENT)) break;
+      if (const LRESULT answer = accessibleObject(wParam)) return answer;
+      break;
+    case PressButtonMessage:
+      // A window that an open box disables takes no press, as it takes no click.
+      if (wParam < buttons_.size() && IsWindowEnabled(window)) buttons_[wParam]->click();
+      return 0;
     case WM_CLOSE:
       // Never the system's own destroy: the close decides when the program
       // ends, and not before the player has read an open box.
@@ -240,6 +279,28 @@ void Form::moveFocus(const ComboBox& from, bool backwards) {
     lists_[(i + step) % lists_.size()]->focusWholeField();
     return;
   }
+}
+
+void Form::showKeyboardCues(bool shown) {
+  for (ShadowButton* button : buttons_) button->showKeyboardCues(shown);
+}
+
+// Alt and a button's access key press it, whatever case the letter comes in.
+bool Form::pressAccessKey(wchar_t typed) const {
+  wchar_t key = typed;
+  CharUpperBuffW(&key, 1);
+  for (const ShadowButton* button : buttons_) {
+    if (button->accessKey() != key) continue;
+    button->click();
+    return true;
+  }
+  return false;
+}
+
+LRESULT Form::accessibleObject(WPARAM wParam) const {
+  IAccessible* standard = standardClientObject(handle());
+  if (standard == nullptr) return 0;
+  return (new FormAccessible(standard, handle(), buttons_, lists_, PressButtonMessage))->answer(wParam);
 }
 
 HBRUSH Form::listColours(HWND part, HDC dc) const {

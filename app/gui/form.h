@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "app/gui/application.h"
+#include "app/gui/com_apartment.h"
 #include "app/gui/combo_box.h"
 #include "app/gui/gdi.h"
+#include "app/gui/shadow_button.h"
 #include "app/gui/unique_window.h"
 #include "app/gui/windowless_control.h"
 #include "app/window_rules/window_settings.h"
@@ -54,13 +56,19 @@ class Form {
   void leftRelease();
   void moveFocus(const ComboBox& from, bool backwards);
   HBRUSH listColours(HWND part, HDC dc) const;
+  void showKeyboardCues(bool shown);
+  LRESULT accessibleObject(WPARAM wParam) const;
+  bool pressAccessKey(wchar_t typed) const;
 
   const Application& application_;
+  // First, so that it outlasts every object it lent to accessibility tools.
+  const ComApartment apartment_;
   const Brush background_;
   Handler onCreate_;
   Handler onClose_;
   std::vector<std::unique_ptr<WindowlessControl>> windowless_;  // in order of creation
   std::vector<std::unique_ptr<ComboBox>> lists_;                // in tab order
+  std::vector<ShadowButton*> buttons_;                           // among the windowless ones
   WindowlessControl* captured_ = nullptr;
   ComboBox* focused_ = nullptr;
   // Last, so that the window and its children go before the controls.

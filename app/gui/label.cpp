@@ -4,23 +4,35 @@
 #include "app/win32/utf.h"
 
 namespace qorvel::gui {
+namespace {
+
+constexpr UINT Layout = DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX;
+
+// The text's rectangle at the label's place, as the font draws it.
+Rect textBounds(const Placement& place, const std::wstring& text, HFONT font) {
+  const WindowDc screen{nullptr};
+  const SelectedObject selected{screen.get(), font};
+  RECT area{place.left, place.top, place.left, place.top};
+  DrawTextW(screen.get(), text.c_str(), static_cast<int>(text.size()), &area, Layout | DT_CALCRECT);
+  return {area.left, area.top, area.right, area.bottom};
+}
+
+}  // namespace
 
 Label::Label(const LabelSettings& settings)
-    : settings_(settings), caption_(win32::toWide(settings.caption)), font_(makeFont(settings.font)) {}
+    : settings_(settings),
+      caption_(win32::toWide(settings.caption)),
+      font_(makeFont(settings.font)),
+      bounds_(textBounds(settings.placement, caption_, font_.get())) {}
 
-Rect Label::bounds() const {
-  const Placement& p = settings_.placement;
-  return {p.left, p.top, p.left + p.width, p.top + p.height};
-}
+Rect Label::bounds() const { return bounds_; }
 
 void Label::paint(HDC dc) const {
   const SelectedObject font{dc, font_.get()};
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, colorRef(settings_.font.colour));
-  const Rect b = bounds();
-  RECT area{b.left, b.top, b.right, b.bottom};
-  DrawTextW(dc, caption_.c_str(), static_cast<int>(caption_.size()), &area,
-            DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+  RECT area{bounds_.left, bounds_.top, bounds_.right, bounds_.bottom};
+  DrawTextW(dc, caption_.c_str(), static_cast<int>(caption_.size()), &area, Layout);
 }
 
 }  // namespace qorvel::gui

@@ -1,6 +1,7 @@
 #include "app/gui/shadow_button.h"
 
 #include "app/gui/look.h"
+#include "app/window_rules/access_key.h"
 #include "app/win32/utf.h"
 
 namespace qorvel::gui {
@@ -10,6 +11,8 @@ ShadowButton::ShadowButton(HWND form, const ShadowButtonSettings& settings,
     : form_(form),
       settings_(settings),
       caption_(win32::toWide(settings.caption)),
+      name_(win32::toWide(readAccessKey(settings.caption).text)),
+      accessKey_(static_cast<wchar_t>(readAccessKey(settings.caption).key)),
       onClick_(std::move(onClick)),
       font_(makeFont(settings.font)),
       shadowBrush_(solidBrush(settings.shadowColour)),
@@ -41,8 +44,19 @@ void ShadowButton::paint(HDC dc) const {
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, colorRef(settings_.font.colour));
   RECT captionArea{face.left, face.top, face.right, face.bottom};
-  DrawTextW(dc, caption_.c_str(), static_cast<int>(caption_.size()), &captionArea,
-            DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  constexpr UINT Layout = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+  // Without cues the plain caption is drawn, exactly as a mouse player sees it.
+  if (keyboardCues_) {
+    DrawTextW(dc, caption_.c_str(), static_cast<int>(caption_.size()), &captionArea, Layout);
+  } else {
+    DrawTextW(dc, name_.c_str(), static_cast<int>(name_.size()), &captionArea, Layout | DT_NOPREFIX);
+  }
+}
+
+void ShadowButton::showKeyboardCues(bool shown) {
+  if (keyboardCues_ == shown) return;
+  keyboardCues_ = shown;
+  redraw({.redraw = true});
 }
 
 Point ShadowButton::local(Point p) const { return {p.x - settings_.placement.left, p.y - settings_.placement.top}; }

@@ -13,25 +13,31 @@ EGameFolderLockError lockFailure(const std::string& folder, DWORD code) {
   return EGameFolderLockError(folder, systemReason(code));
 }
 
+std::wstring mutexNameFor(const std::string& folder) {
+  const auto name = gameFolderLockName(folder);
+  if (!name) throw lockFailure(folder, GetLastError());
+  return *name;
+}
+
+}  // namespace
+
 // The folder's identity on this machine: its volume's serial number and its
 // file index there, whatever path led to it. A mutex name holds no
 // backslash, so the identity is written as hexadecimal digits.
-std::wstring mutexNameFor(const std::string& folder) {
+std::optional<std::wstring> gameFolderLockName(const std::string& folder) {
   // Backup semantics open a folder; reading its attributes needs no right
   // that a player lacks, and sharing everything disturbs nobody.
   const UniqueHandle handle{CreateFileW(toWidePath(folder).c_str(), FILE_READ_ATTRIBUTES,
                                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                         nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr)};
-  if (!handle.valid()) throw lockFailure(folder, GetLastError());
+  if (!handle.valid()) return std::nullopt;
   BY_HANDLE_FILE_INFORMATION identity{};
-  if (!GetFileInformationByHandle(handle.get(), &identity)) throw lockFailure(folder, GetLastError());
+  if (!GetFileInformationByHandle(handle.get(), &identity)) return std::nullopt;
   wchar_t name[64];
   wsprintfW(name, L"Local\\Qorvel-%08lx-%08lx%08lx", identity.dwVolumeSerialNumber,
             identity.nFileIndexHigh, identity.nFileIndexLow);
   return name;
 }
-
-}  // namespace
 
 std::optional<GameFolderLock> GameFolderLock::claim(const std::string& folder) {
   UniqueHandle mutex{CreateMutexW(nullptr, FALSE, mutexNameFor(folder).c_str())};

@@ -9,6 +9,11 @@ namespace qorvel::win32 {
 // One Qorvel at a time per game folder: two started at once would back up
 // and copy the same files over each other. Held until destroyed, or until
 // the process ends, however it ends.
+// The name of the lock of the game folder at this full path, the same for
+// every path that leads to that folder; none when the folder cannot be
+// opened, with the system's error code left in GetLastError.
+std::optional<std::wstring> gameFolderLockName(const std::string& folder);
+
 class GameFolderLock {
  public:
   // Takes the lock of the game folder at this full path. The folder itself

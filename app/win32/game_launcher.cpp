@@ -18,6 +18,17 @@ std::wstring programPath(const std::string& path) {
   return plain.size() < MAX_PATH ? plain : toWidePath(path);
 }
 
+// The system's reason with its insert filled with the program's name, as
+// Windows' own boxes fill it: the texts of a refused start speak of the
+// program ("Bad EXE format for %1.").
+std::string reasonFor(DWORD code, const std::string& program) {
+  std::string text = systemReason(code);
+  for (auto insert = text.find("%1"); insert != std::string::npos; insert = text.find("%1", insert)) {
+    text.replace(insert, 2, program);
+  }
+  return text;
+}
+
 }  // namespace
 
 void Win32GameLauncher::startGame() {
@@ -29,10 +40,13 @@ void Win32GameLauncher::startGame() {
   startup.dwFlags = STARTF_USESHOWWINDOW;
   startup.wShowWindow = SW_SHOWNORMAL;
   PROCESS_INFORMATION process{};
-  // No working folder: the game starts in the tool's current folder.
+  // The game loads its data relative to its working folder: it works in its
+  // own folder, wherever the tool was started from (a launcher, a script or
+  // a shortcut without "Start in" leave the tool in another one).
+  const std::wstring workingFolder = toWide(toolFolder_.substr(0, toolFolder_.size() - 1));
   if (!CreateProcessW(programPath(game).c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
-                      nullptr, nullptr, &startup, &process)) {
-    throw EGameStartError(game, systemReason(GetLastError()));
+                      nullptr, workingFolder.c_str(), &startup, &process)) {
+    throw EGameStartError(game, reasonFor(GetLastError(), "matrix.exe"));
   }
   // The tool does not wait for the game: the handles are only closed.
   UniqueHandle processHandle{process.hProcess};

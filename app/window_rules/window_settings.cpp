@@ -79,11 +79,16 @@ bool readPlacement(const Setting& setting, Placement& placement) {
 }
 
 LabelSettings readLabel(const DescribedObject& object, const FontSettings& formFont) {
-  LabelSettings label{object.name, {}, {}, formFont};
+  LabelSettings label{object.name, {}, {}, formFont, {}};
   for (const Setting& setting : object.settings) {
     if (readPlacement(setting, label.placement) || readFont(setting, label.font)) continue;
-    if (setting.key != "Caption") fail(setting, "not a setting of a label");
-    label.caption = textOf(setting);
+    if (setting.key == "Caption") {
+      label.caption = textOf(setting);
+    } else if (setting.key == "FocusControl") {
+      label.focusControl = nameOf(setting);
+    } else {
+      fail(setting, "not a setting of a label");
+    }
   }
   return label;
 }

@@ -47,6 +47,7 @@ struct LabelSettings {
   Placement placement;
   std::string caption;
   FontSettings font;
+  std::string focusControl;  // the list that the label names; none when empty
 };
 
 struct ComboBoxSettings {

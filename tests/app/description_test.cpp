@@ -100,6 +100,7 @@ TEST(WindowSettings, RefuseWhatTheWindowDoesNotKnow) {
            Case{"object F: TMainWindow\n  object B: TShadowButton\n    Text = 'x'\n  end\nend", "Window description, line 3: Text: not a setting of a shadow button"},
            Case{"object F: TMainWindow\n  ClientWidth = '782'\nend", "Window description, line 2: ClientWidth: a whole number expected"},
            Case{"object F: TMainWindow\n  object L: TLabel\n    Caption = Ghost\n  end\nend", "Window description, line 3: Caption: a text expected"},
+           Case{"object F: TMainWindow\n  object L: TLabel\n    FocusControl = 'GhostList'\n  end\nend", "Window description, line 3: FocusControl: a name expected"},
            Case{"object F: TMainWindow\n  OnCreate = 'BackUpOriginals'\nend", "Window description, line 2: OnCreate: a name expected"},
            Case{"object F: TMainWindow\n  Color = clOlive\nend", "Window description, line 2: Color: unknown colour clOlive"},
            Case{"object F: TMainWindow\n  Font.Style = [fsBold, fsItalic]\nend", "Window description, line 2: Font.Style: unknown style fsItalic"},

@@ -61,9 +61,9 @@ TEST(MainWindowDescription, ShadowButtons) {
   };
   const FormSettings form = mainWindow();
   for (const Expected& e : {
-           Expected{1, "OkAndPlayButton", {192, 392, 105, 25}, "Ok and play", "OkAndPlayClick"},
-           Expected{2, "HelpButton", {304, 392, 105, 25}, "Help...", "HelpClick"},
-           Expected{3, "ExitButton", {416, 392, 105, 25}, "Exit", "ExitClick"},
+           Expected{1, "OkAndPlayButton", {192, 392, 105, 25}, "&Ok and play", "OkAndPlayClick"},
+           Expected{2, "HelpButton", {304, 392, 105, 25}, "&Help...", "HelpClick"},
+           Expected{3, "ExitButton", {416, 392, 105, 25}, "E&xit", "ExitClick"},
        }) {
     SCOPED_TRACE(e.name);
     ASSERT_LT(e.order, form.controls.size());
@@ -86,11 +86,12 @@ TEST(MainWindowDescription, Labels) {
     const char* name;
     Placement placement;
     const char* caption;
+    const char* focusControl;
   };
   const FormSettings form = mainWindow();
   for (const Expected& e : {
-           Expected{4, "GhostLabel", {232, 291, 66, 16}, "Ghost as:"},
-           Expected{5, "NiobeLabel", {234, 337, 63, 16}, "Niobi as:"},
+           Expected{4, "GhostLabel", {232, 291, 66, 16}, "Ghost as:", "GhostList"},
+           Expected{5, "NiobeLabel", {234, 337, 63, 16}, "Niobi as:", "NiobeList"},
        }) {
     SCOPED_TRACE(e.name);
     ASSERT_LT(e.order, form.controls.size());
@@ -99,6 +100,7 @@ TEST(MainWindowDescription, Labels) {
     EXPECT_EQ(label->name, e.name);
     EXPECT_EQ(label->placement, e.placement);
     EXPECT_EQ(label->caption, e.caption);
+    EXPECT_EQ(label->focusControl, e.focusControl);
     EXPECT_EQ(label->font, LabelFont);
   }
 }

@@ -79,9 +79,10 @@ MessageList failuresAsShown() {
   return messages;
 }
 
-// The texts that the window code shows as they stand: ShowMessage(L"...").
+// The texts that the window code shows as they stand: ShowMessage(L"...")
+// and ShowInformation(L"...").
 MessageList textsShownAsTheyStand() {
-  const std::regex shownText{R"re(ShowMessage\(L"([^"]*)")re"};
+  const std::regex shownText{R"re(Show(?:Message|Information)\(L"([^"]*)")re"};
   MessageList texts;
   for (const auto& entry :
        std::filesystem::recursive_directory_iterator{QORVEL_SOURCE_DIR "/app"}) {

@@ -57,6 +57,6 @@ check_refusal_box() {  # [windows-folder]
   find_box
   read_box "$@"
   check_equal "the second's box" \
-    $'Qorvel\nno icon\nOK\nQorvel is already running in this game folder.' \
+    $'Qorvel\nicon\nOK\nQorvel is already running in this game folder.' \
     "$box_caption"$'\n'"$box_icon"$'\n'"$box_buttons"$'\n'"$box_text"
 }

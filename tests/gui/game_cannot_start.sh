@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A game that cannot be started, missing or no program at all: after "Ok and
 # play" the costumes are as chosen, the error box names matrix.exe with the
-# system's reason, and Qorvel ends once it is closed.
+# system's reason, its inserts filled, and Qorvel ends once it is closed.
 source "$(dirname "$0")/harness.sh"
 
 begin_case
@@ -23,7 +23,11 @@ for case in "missing|2" "not a program|193"; do
   xdo type n
   click_at "${ok_and_play[@]}"
 
-  check_error_box "Cannot start the game \"$game_win\\matrix.exe\". $(probe system-text "$code")."
+  # The system's words, with an insert ("Bad EXE format for %1") naming the
+  # program: no raw "%" reaches the player.
+  reason=$(probe system-text "$code")
+  check_error_box "Cannot start the game \"$game_win\\matrix.exe\". ${reason//%1/matrix.exe}."
+  [[ $box_text != *%* ]] || fail "a raw insert in the box: $box_text"
   check_costumes ghost neo.dcx
   check_costumes niobe backup
   press_in_box Return

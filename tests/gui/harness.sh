@@ -19,7 +19,8 @@ case_dir=$GUI_WORK/$gui_case
 # Where the game usually lies, with its spaces.
 game="$case_dir/Enter the Matrix"
 actors=$game/actors
-# Qorvel starts in a folder of its own: the game must inherit it.
+# Qorvel starts in a folder of its own, as from a launcher or a script: the
+# game must still work in the game folder.
 desk=$case_dir/desk
 
 xvfb_pid=
@@ -83,11 +84,10 @@ map_record() {  # hexadecimal-window-id
 # Windows paths of the case's folders, as Qorvel and the game see them.
 windows_paths() {
   local paths
-  wine_quietly winepath -w "$game" "$desk" "$case_dir" >"$case_dir/paths"
+  wine_quietly winepath -w "$game" "$case_dir" >"$case_dir/paths"
   mapfile -t paths <"$case_dir/paths"
   game_win=${paths[0]}
-  desk_win=${paths[1]}
-  case_win=${paths[2]}
+  case_win=${paths[1]}
 }
 
 # Runs a Windows program under Wine with its messages in the case's log. The
@@ -288,7 +288,7 @@ game_record() {
 
 check_game_started_once() {
   wait_for_game_to_end
-  check_equal "the game's starts" "matrix.exe|$desk_win" "$(game_record)"
+  check_equal "the game's starts" "matrix.exe|$game_win" "$(game_record)"
 }
 
 check_game_not_started() {

@@ -3,7 +3,9 @@
 # title, closed by Escape or Enter, and changes nothing.
 source "$(dirname "$0")/harness.sh"
 
-help_text=$'Программа меняет только внешний облик героев игры,\rвсе остальное - как раньше... :-)\rНе действует на уровни с вождением автомобиля!!!\rПрограмма разработана Arvenol\'ом\r'
+# The fifth line sends the player to the guide beside the program, whose
+# last section says how to report a problem.
+help_text=$'Программа меняет только внешний облик героев игры,\rвсе остальное - как раньше... :-)\rНе действует на уровни с вождением автомобиля!!!\rПрограмма разработана Arvenol\'ом\rКак сообщить о проблеме: последний раздел readme.txt рядом с программой'
 
 begin_case
 make_game
@@ -19,10 +21,7 @@ for key in Escape Return; do
   check_equal "the help box's caption" Qorvel "$box_caption"
   check_equal "the help box's icon" "no icon" "$box_icon"
   check_equal "the help box's buttons" OK "$box_buttons"
-  # The fifth line is a contact address of the project.
-  [[ $box_text == "$help_text"* ]] || fail "the help text: got [$box_text]"
-  [[ ${box_text#"$help_text"} =~ ^[^[:space:]]+@[^[:space:]]+$ ]] ||
-    fail "the help text's fifth line: got [${box_text#"$help_text"}]"
+  check_equal "the help text" "$help_text" "$box_text"
   [ "$key" = Escape ] && screenshot help-box "$box_x" "$box_y" "$box_width" "$box_height"
   press_in_box "$key"
   box_gone

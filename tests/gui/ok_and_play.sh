@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # "Ok and play" as soon as the window shows: nothing is selected, so both
 # heroes get their originals back from the backups; the window goes and the
-# game starts once, in Qorvel's current folder.
+# game starts once, in its own folder, whatever folder Qorvel was started
+# from.
 source "$(dirname "$0")/harness.sh"
 
 begin_case

@@ -26,6 +26,13 @@
 //                            "refused", or posts a selection of item N to
 //                            the lowest list, which shows once the messages
 //                            posted before it were handled
+//   probe foreground FOLDER  "foreground" when the main window is the one in
+//                            front that takes the keys, else "background"
+//   probe accessible FOLDER  the main window's parts as accessibility tools
+//                            read them, one line per child of its client
+//                            area: "ROLE|NAME|DEFAULT ACTION|SHORTCUT"
+//   probe press FOLDER CHILD the default action of that child, as a screen
+//                            reader does it
 //   probe hold FILE SIGNAL   stands in for the game holding FILE open with
 //                            no sharing: opens it, prints "held", and lets
 //                            it go once the file SIGNAL exists
@@ -33,6 +40,7 @@
 // Output is UTF-8. Exit code 0 on success, 1 when nothing was found, 2 for
 // a wrong command line.
 #include <windows.h>
+#include <oleacc.h>
 
 #include <algorithm>
 #include <climits>
@@ -201,6 +209,13 @@ int printTaskbar(const std::wstring& folder) {
   return 0;
 }
 
+int printForeground(const std::wstring& folder) {
+  const HWND window = mainWindowOf(folder);
+  if (window == nullptr) return 1;
+  print(GetForegroundWindow() == window ? "foreground" : "background");
+  return 0;
+}
+
 int sendSysCommand(const std::wstring& folder, const std::wstring& command) {
   const HWND window = mainWindowOf(folder);
   if (window == nullptr) return 1;
@@ -242,6 +257,95 @@ int postRequest(const std::wstring& folder, const std::wstring& request, const w
   return 2;
 }
 
+// What accessibility tools read through the main window's client object.
+class ClientObject {
+ public:
+  explicit ClientObject(HWND window) {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    void* object = nullptr;
+    if (SUCCEEDED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible), &object))) {
+      object_ = static_cast<IAccessible*>(object);
+    }
+  }
+  ClientObject(const ClientObject&) = delete;
+  ClientObject& operator=(const ClientObject&) = delete;
+  ~ClientObject() {
+    if (object_ != nullptr) object_->Release();
+    CoUninitialize();
+  }
+
+  IAccessible* get() const { return object_; }
+
+ private:
+  IAccessible* object_ = nullptr;
+};
+
+VARIANT childId(long id) {
+  VARIANT child{};
+  child.vt = VT_I4;
+  child.lVal = id;
+  return child;
+}
+
+// A text that an accessibility call gives, freed; what it failed with.
+template <typename Call>
+std::string accessibleText(Call call) {
+  BSTR text = nullptr;
+  const HRESULT result = call(&text);
+  if (FAILED(result)) return "(failed " + std::to_string(static_cast<unsigned long>(result)) + ")";
+  std::string read = text != nullptr ? toUtf8(text) : "";
+  SysFreeString(text);
+  return read;
+}
+
+std::string roleText(IAccessible& object, const VARIANT& child) {
+  VARIANT role{};
+  if (FAILED(object.get_accRole(child, &role)) || role.vt != VT_I4) return "(no role)";
+  wchar_t text[100];
+  const UINT length = GetRoleTextW(static_cast<DWORD>(role.lVal), text, 100);
+  return toUtf8(std::wstring{text, length});
+}
+
+std::string describe(IAccessible& object, const VARIANT& child) {
+  return roleText(object, child) + "|" +
+         accessibleText([&](BSTR* text) { return object.get_accName(child, text); }) + "|" +
+         accessibleText([&](BSTR* text) { return object.get_accDefaultAction(child, text); }) + "|" +
+         accessibleText([&](BSTR* text) { return object.get_accKeyboardShortcut(child, text); });
+}
+
+int printAccessible(const std::wstring& folder) {
+  const HWND window = mainWindowOf(folder);
+  if (window == nullptr) return 1;
+  const ClientObject client{window};
+  if (client.get() == nullptr) return 1;
+  long count = 0;
+  client.get()->get_accChildCount(&count);
+  for (long id = 1; id <= count; ++id) {
+    IDispatch* dispatch = nullptr;
+    const HRESULT result = client.get()->get_accChild(childId(id), &dispatch);
+    IAccessible* child = nullptr;
+    if (result == S_OK && dispatch != nullptr) {
+      dispatch->QueryInterface(__uuidof(IAccessible), reinterpret_cast<void**>(&child));
+      dispatch->Release();
+    }
+    if (child != nullptr) {
+      print(describe(*child, childId(CHILDID_SELF)) + "\n");
+      child->Release();
+    } else {
+      print(describe(*client.get(), childId(id)) + "\n");
+    }
+  }
+  return 0;
+}
+
+int pressAccessible(const std::wstring& folder, const wchar_t* id) {
+  const HWND window = mainWindowOf(folder);
+  if (window == nullptr) return 1;
+  const ClientObject client{window};
+  if (client.get() == nullptr) return 1;
+  return SUCCEEDED(client.get()->accDoDefaultAction(childId(std::wcstol(id, nullptr, 10)))) ? 0 : 1;
+}
+
 // The game keeps its costume files open while it runs; no other program
 // may open them meanwhile, as with share mode 0.
 int holdFile(const wchar_t* path, const wchar_t* signal) {
@@ -263,10 +367,13 @@ int wmain(int argc, wchar_t** argv) {
   if (command == L"post" && (argc == 4 || argc == 5)) {
     return postRequest(argv[2], argv[3], argc == 5 ? argv[4] : nullptr);
   }
+  if (command == L"press") return argc == 4 ? pressAccessible(argv[2], argv[3]) : 2;
   if (argc != 3) return 2;
   if (command == L"system-text") return printSystemText(argv[2]);
   if (command == L"lists") return printLists(argv[2]);
   if (command == L"box") return printBox(argv[2]);
   if (command == L"taskbar") return printTaskbar(argv[2]);
+  if (command == L"accessible") return printAccessible(argv[2]);
+  if (command == L"foreground") return printForeground(argv[2]);
   return 2;
 }

@@ -59,6 +59,10 @@ std::string failureOrNothing(Action&& action) {
   return {};
 }
 
+// A folder as a started program's current folder names it: without the
+// trailing backslash.
+std::string asWorkingFolder(const std::string& folder) { return folder.substr(0, folder.size() - 1); }
+
 std::string currentFolder() {
   wchar_t folder[MAX_PATH * 4];
   const DWORD length = GetCurrentDirectoryW(MAX_PATH * 4, folder);
@@ -97,6 +101,8 @@ class RunOnWindows : public ::testing::Test {
   ListsAndClose window;
 };
 
+// The test runs in a current folder of its own, as a tool started from a
+// launcher or a script does: the game still works in its own folder.
 TEST_F(RunOnWindows, NothingSelectedRestoresBothHeroesAndStartsTheGameOnce) {
   for (const auto& hero : {GhostFiles, NiobeFiles}) {
     for (int i = 1; i <= hero.costumeCount; ++i) writeFile(actors(hero.costume(i)), "worn");
@@ -105,7 +111,8 @@ TEST_F(RunOnWindows, NothingSelectedRestoresBothHeroesAndStartsTheGameOnce) {
 
   expectEveryOriginalInPlace();
   EXPECT_EQ(window.ended, 1);
-  EXPECT_EQ(gameRecord(game_folder.path()), "matrix.exe|" + currentFolder() + "\n");
+  ASSERT_NE(currentFolder() + "\\", game_folder.path());
+  EXPECT_EQ(gameRecord(game_folder.path()), "matrix.exe|" + asWorkingFolder(game_folder.path()) + "\n");
 }
 
 TEST_F(RunOnWindows, NeoForGhostAndNiobeAsHerself) {
@@ -218,16 +225,22 @@ TEST(GameStart, AGameThatCannotStartIsNamedWithTheSystemsReason) {
   struct Case {
     const char* name;
     const char* content;  // of matrix.exe; nullptr for none
-    DWORD code;
+    std::string reason;
   };
-  for (const Case& c : {Case{"missing", nullptr, ERROR_FILE_NOT_FOUND},
-                        Case{"not a program", "this is no program", ERROR_BAD_EXE_FORMAT}}) {
+  // The system's text for a file that is no program has an insert for the
+  // program's name, which the player reads filled.
+  const std::string badFormat = systemText(ERROR_BAD_EXE_FORMAT);
+  const auto insert = badFormat.find("%1");
+  ASSERT_NE(insert, std::string::npos) << badFormat;
+  const std::string badFormatFilled = std::string{badFormat}.replace(insert, 2, "matrix.exe");
+  for (const Case& c : {Case{"missing", nullptr, systemText(ERROR_FILE_NOT_FOUND)},
+                        Case{"not a program", "this is no program", badFormatFilled}}) {
     SCOPED_TRACE(c.name);
     TempFolder folder;
     if (c.content) writeFile(folder.path() + "matrix.exe", c.content);
     win32::Win32GameLauncher launcher{folder.path()};
     EXPECT_EQ(failureOf<Error>([&] { launcher.startGame(); }),
-              "Cannot start the game \"" + folder.path() + "matrix.exe\". " + systemText(c.code));
+              "Cannot start the game \"" + folder.path() + "matrix.exe\". " + c.reason);
   }
 }
 
@@ -245,7 +258,7 @@ TEST(GameStart, EveryLengthOfTheGamesPathStartsOrIsNamed) {
     win32::Win32GameLauncher launcher{folder};
     const std::string failure = failureOrNothing([&] { launcher.startGame(); });
     if (failure.empty()) {
-      EXPECT_EQ(gameRecord(folder), "matrix.exe|" + currentFolder() + "\n");
+      EXPECT_EQ(gameRecord(folder), "matrix.exe|" + asWorkingFolder(folder) + "\n");
     } else {
       EXPECT_GE(length, std::size_t{MAX_PATH}) << "a path that Windows can start: " << failure;
       EXPECT_TRUE(failure.starts_with("Cannot start the game \"" + game + "\". ")) << failure;
