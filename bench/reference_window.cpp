@@ -70,6 +70,12 @@ LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
     case WM_CTLCOLORLISTBOX:
       SetBkColor(reinterpret_cast<HDC>(wParam), MoneyGreen);
       return reinterpret_cast<LRESULT>(listBrush);
+    case WM_LBUTTONUP: {
+      // "Exit" closes it, as Qorvel's does.
+      const POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+      if (PtInRect(&Buttons.back().place, at)) DestroyWindow(window);
+      return 0;
+    }
     case WM_DESTROY:
       PostQuitMessage(0);
       return 0;

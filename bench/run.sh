@@ -117,5 +117,6 @@ cmake/wine-run "$(winpath "$work/game/Qorvel.exe")" &
 # "Ok and play" of the centred window: a full restore of 14 files of 4 MiB.
 qorvel=$(peak_of "$work/game/Qorvel.exe" 'xdotool mousemove $((249 + 240)) $((281 + 404)) click 1')
 cmake/wine-run "$(winpath "$PWD/$build/bench/reference_window.exe")" &
-reference=$(peak_of "$PWD/$build/bench/reference_window.exe" 'xdotool key --window "$(xdotool search --name Reference | head -1)" alt+F4 2>/dev/null || kill "$pid" 2>/dev/null || true')
+# Its "Exit", where Qorvel's is.
+reference=$(peak_of "$PWD/$build/bench/reference_window.exe" 'xdotool mousemove $((249 + 466)) $((281 + 404)) click 1')
 echo "Qorvel during a run: ${qorvel} KiB; the same kind of window made plainly: ${reference} KiB; Qorvel's own share: $(( qorvel - reference )) KiB"
