@@ -72,9 +72,11 @@ void ComboBox::fitClosedHeight() {
 
 HBRUSH ComboBox::colours(HWND part, HDC dc) const {
   if (part != window_ && part != field_ && part != openedList_) return nullptr;
-  SetTextColor(dc, colorRef(settings_.font.colour));
-  SetBkColor(dc, colorRef(settings_.colour));
-  return background_.get();
+  const PartColours colours = listColours(settings_, currentContrast());
+  SetTextColor(dc, colorRef(colours.text));
+  SetBkColor(dc, colorRef(colours.background));
+  const HBRUSH system = systemBrush(colours.background);
+  return system != nullptr ? system : background_.get();
 }
 
 // The list's own window answers accessibility tools with its label's name.

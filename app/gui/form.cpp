@@ -207,6 +207,11 @@ LRESULT Form::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         if (LOWORD(wParam) == UIS_CLEAR) showKeyboardCues(true);
       }
       break;
+    case WM_SYSCOLORCHANGE:
+    case WM_SETTINGCHANGE:
+      // A theme switched while Qorvel runs: every part takes its colours anew.
+      RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+      break;
     case WM_GETOBJECT:
       if (static_cast<DWORD>(lParam) != static_cast<DWORD>(OBJID_CLIENT)) break;
       if (const LRESULT answer = accessibleObject(wParam)) return answer;

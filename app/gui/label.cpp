@@ -29,8 +29,14 @@ Rect Label::bounds() const { return bounds_; }
 
 void Label::paint(HDC dc) const {
   const SelectedObject font{dc, font_.get()};
-  SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, colorRef(settings_.font.colour));
+  const PartColours colours = labelColours(settings_, currentContrast());
+  if (colours.background.kind == Colour::Kind::None) {
+    SetBkMode(dc, TRANSPARENT);
+  } else {
+    SetBkMode(dc, OPAQUE);
+    SetBkColor(dc, colorRef(colours.background));
+  }
+  SetTextColor(dc, colorRef(colours.text));
   RECT area{bounds_.left, bounds_.top, bounds_.right, bounds_.bottom};
   DrawTextW(dc, caption_.c_str(), static_cast<int>(caption_.size()), &area, Layout);
 }

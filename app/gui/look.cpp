@@ -5,14 +5,39 @@
 
 namespace qorvel::gui {
 
-COLORREF colorRef(const Colour& colour) {
+namespace {
+
+// The system's number for a system colour; -1 for the others.
+int systemColourIndex(const Colour& colour) {
   switch (colour.kind) {
-    case Colour::Kind::ButtonFace: return GetSysColor(COLOR_BTNFACE);
-    case Colour::Kind::WindowText: return GetSysColor(COLOR_WINDOWTEXT);
+    case Colour::Kind::ButtonFace: return COLOR_BTNFACE;
+    case Colour::Kind::ButtonText: return COLOR_BTNTEXT;
+    case Colour::Kind::Window: return COLOR_WINDOW;
+    case Colour::Kind::WindowText: return COLOR_WINDOWTEXT;
     case Colour::Kind::Rgb:
     case Colour::Kind::None: break;
   }
-  return RGB(colour.red, colour.green, colour.blue);
+  return -1;
+}
+
+}  // namespace
+
+Contrast currentContrast() {
+  HIGHCONTRASTW mode{};
+  mode.cbSize = sizeof mode;
+  const bool on = SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof mode, &mode, 0) &&
+                  (mode.dwFlags & HCF_HIGHCONTRASTON) != 0;
+  return on ? Contrast::High : Contrast::AsDescribed;
+}
+
+COLORREF colorRef(const Colour& colour) {
+  const int index = systemColourIndex(colour);
+  return index >= 0 ? GetSysColor(index) : RGB(colour.red, colour.green, colour.blue);
+}
+
+HBRUSH systemBrush(const Colour& colour) {
+  const int index = systemColourIndex(colour);
+  return index >= 0 ? GetSysColorBrush(index) : nullptr;
 }
 
 Brush solidBrush(const Colour& colour) {

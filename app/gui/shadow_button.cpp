@@ -30,19 +30,28 @@ void ShadowButton::paint(HDC dc) const {
   const Rect b = bounds();
   const Rect shadow = shape.shadow.moved(b.left, b.top);
   const Rect face = shape.face.moved(b.left, b.top);
+  const Contrast contrast = currentContrast();
+  const ButtonColours colours = buttonColours(settings_, contrast);
+  // The described look keeps the pens and brush made once; the system's
+  // colours are taken as they are now.
+  const bool described = contrast == Contrast::AsDescribed;
+  const Brush systemShadow = described ? Brush{} : solidBrush(colours.shadow);
+  const Pen systemShadowOutline = described ? Pen{} : outlinePen(colours.shadowOutline);
+  const Pen systemOutline = described ? Pen{} : outlinePen(colours.outline);
   {
-    const SelectedObject pen{dc, shadowPen_.get()};
-    const SelectedObject brush{dc, shadowBrush_.get()};
+    const SelectedObject pen{dc, described ? shadowPen_.get() : systemShadowOutline.get()};
+    const SelectedObject brush{dc, described ? shadowBrush_.get() : systemShadow.get()};
     RoundRect(dc, shadow.left, shadow.top, shadow.right, shadow.bottom, shape.corner, shape.corner);
   }
   {
-    const SelectedObject pen{dc, facePen_.get()};
-    const SelectedObject brush{dc, GetStockObject(NULL_BRUSH)};
+    const SelectedObject pen{dc, described ? facePen_.get() : systemOutline.get()};
+    const HBRUSH faceBrush = systemBrush(colours.face);
+    const SelectedObject brush{dc, faceBrush != nullptr ? faceBrush : GetStockObject(NULL_BRUSH)};
     RoundRect(dc, face.left, face.top, face.right, face.bottom, shape.corner, shape.corner);
   }
   const SelectedObject font{dc, font_.get()};
   SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, colorRef(settings_.font.colour));
+  SetTextColor(dc, colorRef(colours.text));
   RECT captionArea{face.left, face.top, face.right, face.bottom};
   constexpr UINT Layout = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
   // Without cues the plain caption is drawn, exactly as a mouse player sees it.

@@ -12,7 +12,8 @@
 namespace qorvel {
 
 struct Colour {
-  enum class Kind { Rgb, ButtonFace, WindowText, None };
+  // The system's colours as the desktop has them now, or none.
+  enum class Kind { Rgb, ButtonFace, ButtonText, Window, WindowText, None };
   Kind kind = Kind::Rgb;
   std::uint8_t red = 0, green = 0, blue = 0;
   bool operator==(const Colour&) const = default;
@@ -24,6 +25,8 @@ inline constexpr Colour clBlue{Colour::Kind::Rgb, 0, 0, 255};
 inline constexpr Colour clLime{Colour::Kind::Rgb, 0, 255, 0};
 inline constexpr Colour clBtnFace{Colour::Kind::ButtonFace};
 inline constexpr Colour clWindowText{Colour::Kind::WindowText};
+inline constexpr Colour clBtnText{Colour::Kind::ButtonText};
+inline constexpr Colour clWindow{Colour::Kind::Window};
 inline constexpr Colour clNone{Colour::Kind::None};
 // The form shape's own mask colour, where the description sets none.
 inline constexpr Colour clOlive{Colour::Kind::Rgb, 128, 128, 0};
