@@ -32,15 +32,15 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
   try {
     lock = win32::GameFolderLock::claim(gameFolder);
     if (!lock) {
-      application.ShowInformation(L"Qorvel is already running in this game folder.");
-      win32::bringRunningQorvelForward(gameFolder, win32::toWide(application.Title()));
+      application.showInformation(L"Qorvel is already running in this game folder.");
+      win32::bringRunningQorvelForward(gameFolder, win32::toWide(application.title()));
       return 0;
     }
   } catch (const std::exception& failure) {
     // No lock could be made at all, so no other Qorvel is known to run here:
     // the player is told why and goes on, as before there was a lock. Stopping
     // would leave a game folder that Qorvel cannot lock with no Qorvel at all.
-    application.ShowException(failure, nullptr);
+    application.showException(failure, nullptr);
   }
   try {
     win32::Win32FileSystem files;
@@ -53,12 +53,12 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
         readFormSettings(parseDescription(gui::resourceText(L"MAIN_WINDOW")));
     MainWindow mainWindow{application, manager, settings};
     // Then the backup; a failure is shown before the window first shows.
-    mainWindow.form().Create();
-    mainWindow.form().ShowCentred(showCommand);
-    return application.Run(pump);
+    mainWindow.form().create();
+    mainWindow.form().showCentred(showCommand);
+    return application.run(pump);
   } catch (const std::exception& failure) {
     // Only a window that could not be built ends up here.
-    application.ShowException(failure, nullptr);
+    application.showException(failure, nullptr);
     return 1;
   }
 }

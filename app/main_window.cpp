@@ -37,24 +37,24 @@ void MainWindow::backUpOriginals() { manager_.backUpOriginals(win32::executableP
 void MainWindow::okAndPlayClick() { manager_.okAndPlay(*this); }
 
 void MainWindow::helpClick() {
-  application_.ShowMessage(gui::fromWindows1251(HelpText1251), form_.handle());
+  application_.showMessage(gui::fromWindows1251(HelpText1251), form_.handle());
 }
 
-void MainWindow::exitClick() { form_.Close(); }
+void MainWindow::exitClick() { form_.close(); }
 
 // The manager decides: it starts the game when a run chose it and ends the
 // application, or puts the close off until a run's copies have ended.
 void MainWindow::windowClosing() { manager_.close(*this); }
 
 int MainWindow::itemIndex(Hero hero) {
-  return hero == Hero::Ghost ? ghostList_.ItemIndex() : niobeList_.ItemIndex();
+  return hero == Hero::Ghost ? ghostList_.itemIndex() : niobeList_.itemIndex();
 }
 
 // The window stays on screen until the program ends, right after the loop.
-void MainWindow::endApplication() { application_.Terminate(); }
+void MainWindow::endApplication() { application_.terminate(); }
 
 void MainWindow::showError(const std::exception& failure) {
-  application_.ShowException(failure, form_.handle());
+  application_.showException(failure, form_.handle());
 }
 
 }  // namespace qorvel

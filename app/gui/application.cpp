@@ -16,15 +16,15 @@ Application::Application(std::string title) : title_(std::move(title)) {
   InitCommonControlsEx(&controls);
 }
 
-void Application::ShowException(const std::exception& failure, HWND window) const {
+void Application::showException(const std::exception& failure, HWND window) const {
   messageBox(win32::toWide(errorBoxText(failure.what())), MB_OK | MB_ICONERROR, window);
 }
 
-void Application::ShowMessage(const std::wstring& text, HWND window) const {
+void Application::showMessage(const std::wstring& text, HWND window) const {
   messageBox(text, MB_OK, window);
 }
 
-void Application::ShowInformation(const std::wstring& text) const {
+void Application::showInformation(const std::wstring& text) const {
   messageBox(text, MB_OK | MB_ICONINFORMATION | MB_SETFOREGROUND, nullptr);
 }
 
@@ -54,9 +54,9 @@ bool Application::putOffCloseWhileBoxOpen(HWND window) const {
   return true;
 }
 
-void Application::Terminate() const { PostQuitMessage(0); }
+void Application::terminate() const { PostQuitMessage(0); }
 
-int Application::Run(win32::MessagePump& pump) const {
+int Application::run(win32::MessagePump& pump) const {
   MSG message{};
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
     TranslateMessage(&message);

@@ -15,15 +15,15 @@ class Application {
  public:
   explicit Application(std::string title);
 
-  const std::string& Title() const { return title_; }
+  const std::string& title() const { return title_; }
 
   // The default error handler: the failure's message in the error box.
   // window is the one that the box keeps from input while it is open.
-  void ShowException(const std::exception& failure, HWND window) const;
+  void showException(const std::exception& failure, HWND window) const;
   // A modal box with the text, no icon and one OK button.
-  void ShowMessage(const std::wstring& text, HWND window) const;
+  void showMessage(const std::wstring& text, HWND window) const;
   // The same with the information icon, in front of every other window.
-  void ShowInformation(const std::wstring& text) const;
+  void showInformation(const std::wstring& text) const;
 
   // Whether a close request for window must wait because a box is open:
   // a box's own loop would otherwise carry the close out and the box would
@@ -32,11 +32,11 @@ class Application {
   bool putOffCloseWhileBoxOpen(HWND window) const;
 
   // Ends the message loop once the running handler has returned.
-  void Terminate() const;
+  void terminate() const;
   // The message loop; answers the program's exit code. The pump is the
   // copy step's way into the queue: a quit that it took while a handler was
   // copying is posted again once that handler has returned.
-  int Run(win32::MessagePump& pump) const;
+  int run(win32::MessagePump& pump) const;
 
  private:
   void messageBox(const std::wstring& text, UINT style, HWND window) const;

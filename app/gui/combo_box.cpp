@@ -47,7 +47,7 @@ ComboBox::ComboBox(const Application& application, HWND form, const ComboBoxSett
   SetWindowSubclass(window_, listProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
 }
 
-int ComboBox::ItemIndex() const { return static_cast<int>(SendMessageW(window_, CB_GETCURSEL, 0, 0)); }
+int ComboBox::itemIndex() const { return static_cast<int>(SendMessageW(window_, CB_GETCURSEL, 0, 0)); }
 
 void ComboBox::focusWholeField() const {
   SetFocus(window_);
@@ -73,8 +73,8 @@ void ComboBox::fitClosedHeight() {
 HBRUSH ComboBox::colours(HWND part, HDC dc) const {
   if (part != window_ && part != field_ && part != openedList_) return nullptr;
   const PartColours colours = listColours(settings_, currentContrast());
-  SetTextColor(dc, colorRef(colours.text));
-  SetBkColor(dc, colorRef(colours.background));
+  SetTextColor(dc, colourRef(colours.text));
+  SetBkColor(dc, colourRef(colours.background));
   const HBRUSH system = systemBrush(colours.background);
   return system != nullptr ? system : background_.get();
 }
@@ -100,7 +100,7 @@ LRESULT CALLBACK ComboBox::fieldProcedure(HWND field, UINT message, WPARAM wPara
   try {
     return list.fieldMessage(message, wParam, lParam);
   } catch (const std::exception& failure) {
-    list.application_.ShowException(failure, GetAncestor(field, GA_ROOT));
+    list.application_.showException(failure, GetAncestor(field, GA_ROOT));
     return 0;
   }
 }

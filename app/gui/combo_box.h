@@ -24,7 +24,7 @@ class ComboBox {
   const std::string& name() const { return settings_.name; }
   HWND handle() const { return window_; }
   // The selected item's number, -1 when none is selected.
-  int ItemIndex() const;
+  int itemIndex() const;
   // Takes the keyboard focus with its whole field highlighted, as a list
   // reached by Tab has it.
   void focusWholeField() const;

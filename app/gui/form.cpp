@@ -72,7 +72,7 @@ Form::Form(const Application& application, const FormSettings& settings, const H
   AdjustWindowRectEx(&frame, Style, FALSE, 0);
   // The taskbar and Alt+Tab name the window by its text: the application's
   // title, as every box of the application is captioned.
-  window_ = UniqueWindow{CreateWindowExW(0, className.c_str(), win32::toWide(application.Title()).c_str(),
+  window_ = UniqueWindow{CreateWindowExW(0, className.c_str(), win32::toWide(application.title()).c_str(),
                                          Style, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                                          nullptr, nullptr, GetModuleHandleW(nullptr), this)};
   if (window_.get() == nullptr) throw systemFailure("Cannot create the window " + settings.name);
@@ -123,15 +123,15 @@ ComboBox& Form::list(std::string_view name) const {
   throw Error("Window description: no list " + std::string{name});
 }
 
-void Form::Create() {
+void Form::create() {
   try {
     onCreate_();
   } catch (const std::exception& failure) {
-    application_.ShowException(failure, handle());
+    application_.showException(failure, handle());
   }
 }
 
-void Form::ShowCentred(int showCommand) {
+void Form::showCentred(int showCommand) {
   RECT frame{};
   GetWindowRect(handle(), &frame);
   const int width = frame.right - frame.left;
@@ -141,7 +141,7 @@ void Form::ShowCentred(int showCommand) {
   ShowWindow(handle(), showCommand);
 }
 
-void Form::Close() { onClose_(); }
+void Form::close() { onClose_(); }
 
 LRESULT CALLBACK Form::windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
@@ -154,7 +154,7 @@ LRESULT CALLBACK Form::windowProcedure(HWND window, UINT message, WPARAM wParam,
   try {
     return form->handleMessage(window, message, wParam, lParam);
   } catch (const std::exception& failure) {
-    form->application_.ShowException(failure, window);
+    form->application_.showException(failure, window);
     return 0;
   }
 }
@@ -223,7 +223,7 @@ LRESULT Form::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     case WM_CLOSE:
       // Never the system's own destroy: the close decides when the program
       // ends, and not before the player has read an open box.
-      if (!application_.putOffCloseWhileBoxOpen(window)) Close();
+      if (!application_.putOffCloseWhileBoxOpen(window)) close();
       return 0;
     case WM_QUERYENDSESSION:
       // Logging off waits, like any close, for the box the player is reading.

@@ -40,12 +40,12 @@ class Form {
   ComboBox& list(std::string_view name) const;
 
   // OnCreate; a failure is shown in the error box.
-  void Create();
+  void create();
   // Shows the window centred on the screen; the first list in tab order
   // takes the focus when the window becomes active.
-  void ShowCentred(int showCommand);
+  void showCentred(int showCommand);
   // OnClose, whatever asked for the close.
-  void Close();
+  void close();
 
  private:
   static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -34,9 +34,9 @@ void Label::paint(HDC dc) const {
     SetBkMode(dc, TRANSPARENT);
   } else {
     SetBkMode(dc, OPAQUE);
-    SetBkColor(dc, colorRef(colours.background));
+    SetBkColor(dc, colourRef(colours.background));
   }
-  SetTextColor(dc, colorRef(colours.text));
+  SetTextColor(dc, colourRef(colours.text));
   RECT area{bounds_.left, bounds_.top, bounds_.right, bounds_.bottom};
   DrawTextW(dc, caption_.c_str(), static_cast<int>(caption_.size()), &area, Layout);
 }

@@ -30,7 +30,7 @@ Contrast currentContrast() {
   return on ? Contrast::High : Contrast::AsDescribed;
 }
 
-COLORREF colorRef(const Colour& colour) {
+COLORREF colourRef(const Colour& colour) {
   const int index = systemColourIndex(colour);
   return index >= 0 ? GetSysColor(index) : RGB(colour.red, colour.green, colour.blue);
 }
@@ -41,14 +41,14 @@ HBRUSH systemBrush(const Colour& colour) {
 }
 
 Brush solidBrush(const Colour& colour) {
-  Brush brush{CreateSolidBrush(colorRef(colour))};
+  Brush brush{CreateSolidBrush(colourRef(colour))};
   if (brush.get() == nullptr) throw systemFailure("Cannot create a brush");
   return brush;
 }
 
 Pen outlinePen(const Colour& colour) {
   Pen pen{colour.kind == Colour::Kind::None ? CreatePen(PS_NULL, 0, 0)
-                                            : CreatePen(PS_SOLID, 1, colorRef(colour))};
+                                            : CreatePen(PS_SOLID, 1, colourRef(colour))};
   if (pen.get() == nullptr) throw systemFailure("Cannot create a pen");
   return pen;
 }

@@ -14,7 +14,7 @@ namespace qorvel::gui {
 Contrast currentContrast();
 
 // A colour other than clNone; the desktop's colours as they are now.
-COLORREF colorRef(const Colour& colour);
+COLORREF colourRef(const Colour& colour);
 // The system's own brush for a system colour, which nobody deletes; null for
 // the others.
 HBRUSH systemBrush(const Colour& colour);

@@ -51,7 +51,7 @@ void ShadowButton::paint(HDC dc) const {
   }
   const SelectedObject font{dc, font_.get()};
   SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, colorRef(colours.text));
+  SetTextColor(dc, colourRef(colours.text));
   RECT captionArea{face.left, face.top, face.right, face.bottom};
   constexpr UINT Layout = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
   // Without cues the plain caption is drawn, exactly as a mouse player sees it.

@@ -79,10 +79,10 @@ MessageList failuresAsShown() {
   return messages;
 }
 
-// The texts that the window code shows as they stand: ShowMessage(L"...")
-// and ShowInformation(L"...").
+// The texts that the window code shows as they stand: showMessage(L"...")
+// and showInformation(L"...").
 MessageList textsShownAsTheyStand() {
-  const std::regex shownText{R"re(Show(?:Message|Information)\(L"([^"]*)")re"};
+  const std::regex shownText{R"re(show(?:Message|Information)\(L"([^"]*)")re"};
   MessageList texts;
   for (const auto& entry :
        std::filesystem::recursive_directory_iterator{QORVEL_SOURCE_DIR "/app"}) {

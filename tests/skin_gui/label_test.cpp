@@ -51,7 +51,7 @@ TEST(Label, DrawsItsWholeTextInAnyFont) {
     const auto whole = picture([&](HDC dc) {
       const SelectedObject selected{dc, font.get()};
       SetBkMode(dc, TRANSPARENT);
-      SetTextColor(dc, colorRef(clWindowText));
+      SetTextColor(dc, colourRef(clWindowText));
       TextOutW(dc, 10, 10, text.c_str(), static_cast<int>(text.size()));
     });
     EXPECT_TRUE(drawn == whole) << "the label's text is clipped";
