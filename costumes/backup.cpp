@@ -6,13 +6,16 @@ namespace qorvel {
 
 bool ModelFingerprints::holdAModel(const Fingerprint& bytes) {
   for (std::size_t k = 1; k < ModelFiles.size(); ++k) {
-    const std::string model = actorsPath_ + std::string{ModelFiles[k]};
-    if (!taken_[k]) {
-      // Bytes of another size cannot be the model's: it need not be read.
-      if (files_.fileSize(model) != bytes.size) continue;
-      taken_[k] = copyStep_.fingerprintOf(model);
+    Model& model = models_[k];
+    const std::string path = actorsPath_ + std::string{ModelFiles[k]};
+    if (!model.sized) {
+      model.size = files_.fileSize(path);
+      model.sized = true;
     }
-    if (*taken_[k] == bytes) return true;
+    // Bytes of another size cannot be the model's: it need not be read.
+    if (model.size != bytes.size) continue;
+    if (!model.fingerprint) model.fingerprint = copyStep_.fingerprintOf(path);
+    if (*model.fingerprint == bytes) return true;
   }
   return false;
 }

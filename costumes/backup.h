@@ -30,7 +30,12 @@ class ModelFingerprints {
   FileSystem& files_;
   CopyStep& copyStep_;
   const std::string& actorsPath_;
-  std::array<std::optional<Fingerprint>, ModelFiles.size()> taken_;
+  struct Model {
+    bool sized = false;
+    std::optional<std::uint64_t> size;  // none for a model the game folder lacks
+    std::optional<Fingerprint> fingerprint;
+  };
+  std::array<Model, ModelFiles.size()> models_;
 };
 
 // How a costume's original stands once Qorvel has tried to keep it.

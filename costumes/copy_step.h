@@ -10,7 +10,7 @@
 
 #include "costumes/file_system.h"
 #include "costumes/message_step.h"
-#include "costumes/originals_record.h"
+#include "costumes/fingerprint.h"
 
 namespace qorvel {
 

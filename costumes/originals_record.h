@@ -10,16 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include "costumes/fingerprint.h"
 #include "costumes/sha256.h"
 
 namespace qorvel {
-
-// What a file's bytes are, as far as any check needs to know.
-struct Fingerprint {
-  std::uint64_t size = 0;
-  Sha256Digest digest{};
-  bool operator==(const Fingerprint&) const = default;
-};
 
 class OriginalsRecord {
  public:

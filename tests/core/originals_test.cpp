@@ -8,6 +8,7 @@
 #include "tests/core/failure_of.h"
 #include "tests/core/fake_file_system.h"
 #include "tests/core/fake_game.h"
+#include "tests/core/fixed_lists.h"
 #include "tests/core/records.h"
 
 namespace qorvel::testing {
@@ -17,17 +18,6 @@ const std::string Actors = "C:\\Game\\actors\\";
 constexpr int Restore = -1;
 constexpr int Neo = 1;
 constexpr int Morpheus = 2;
-
-class Lists final : public CostumeWindow {
- public:
-  Lists(int ghost, int niobe) : ghost_(ghost), niobe_(niobe) {}
-  int itemIndex(Hero hero) override { return hero == Hero::Ghost ? ghost_ : niobe_; }
-  void endApplication() override {}
-  void showError(const std::exception& failure) override { ADD_FAILURE() << failure.what(); }
-
- private:
-  int ghost_, niobe_;
-};
 
 std::string original(std::string_view costume) { return "original " + std::string{costume}; }
 std::string model(std::size_t k) { return "model " + std::string{ModelFiles[k]}; }
@@ -49,7 +39,7 @@ class OriginalsTest : public ::testing::Test {
   // One start of the tool: a new process, which knows only what is on disk.
   void start() { manager = std::make_unique<CostumeManager>(files, messages, game); manager->backUpOriginals("C:\\Game\\Qorvel.exe"); }
   void run(int ghost, int niobe) {
-    Lists lists{ghost, niobe};
+    FixedLists lists{ghost, niobe};
     manager->okAndPlay(lists);
   }
   std::string& content(const std::string& relative) { return files.files.at(Actors + relative).content; }

@@ -16,6 +16,7 @@
 #include "tests/core/counting_message_step.h"
 #include "tests/core/failure_of.h"
 #include "tests/core/fake_game.h"
+#include "tests/core/fixed_lists.h"
 #include "tests/core/records.h"
 #include "tests/win32/game_folder.h"
 
@@ -26,25 +27,13 @@ constexpr int NothingSelected = -1;
 constexpr int Neo = 1;
 constexpr int Morpheus = 2;
 
-class Lists final : public CostumeWindow {
- public:
-  Lists(int ghost, int niobe) : ghost_(ghost), niobe_(niobe) {}
-  int itemIndex(Hero hero) override { return hero == Hero::Ghost ? ghost_ : niobe_; }
-  void endApplication() override {}
-  // No close is asked for during these runs, so no failure goes to the box.
-  void showError(const std::exception& failure) override { ADD_FAILURE() << failure.what(); }
-
- private:
-  int ghost_, niobe_;
-};
-
 // One start of the tool in a game folder, without its window.
 class Start {
  public:
   explicit Start(const GameFolder& game) : game_(game) {}
   void backUpOriginals() { manager_.backUpOriginals(game_.tool()); }
   void run(int ghost, int niobe) {
-    Lists lists{ghost, niobe};
+    FixedLists lists{ghost, niobe};
     manager_.okAndPlay(lists);
   }
 
@@ -546,7 +535,7 @@ TEST(BadInput, AReadOnlyGameFolderIsReportedAndLosesNothing) {
   CostumeManager manager{files, messages, game};
   EXPECT_EQ(failureOf<EInOutError>([&] { manager.backUpOriginals(path + "Qorvel.exe"); }),
             "Invalid filename");
-  Lists lists{Neo, Neo};
+  FixedLists lists{Neo, Neo};
   EXPECT_THROW(manager.okAndPlay(lists), EFCreateError);
   EXPECT_EQ(readFile(path + "actors\\Ghost_Costume01.dcx"), originalContent("Ghost_Costume01.dcx"));
 }
