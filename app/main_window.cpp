@@ -3,8 +3,8 @@
 #include <array>
 #include <utility>
 
-#include "app/gui/system_text.h"
 #include "app/win32/module_path.h"
+#include "app/win32/utf.h"
 #include "app/window_rules/help_text.h"
 #include "costumes/errors.h"
 
@@ -37,7 +37,7 @@ void MainWindow::backUpOriginals() { manager_.backUpOriginals(win32::executableP
 void MainWindow::okAndPlayClick() { manager_.okAndPlay(*this); }
 
 void MainWindow::helpClick() {
-  application_.showMessage(gui::fromWindows1251(HelpText1251), form_.handle());
+  application_.showMessage(win32::toWide(HelpText1251, Windows1251), form_.handle());
 }
 
 void MainWindow::exitClick() { form_.close(); }

@@ -8,13 +8,6 @@
 namespace qorvel {
 namespace {
 
-std::string systemText(FileSystem& files, SystemError code) {
-  return trimSystemText(files.systemErrorText(code));
-}
-
-// Windows' own code for "There is not enough space on the disk", for a write
-// that stored fewer bytes than asked without saying why.
-constexpr SystemError ShortWriteCode = 112;
 constexpr SystemError FileNotFoundCode = 2;
 
 // A destination on its way to being replaced: claimed, so that no other
@@ -28,16 +21,16 @@ class Replacement {
     // with the error that writing over it gives, before anything is written.
     claim_ = files_.claimToReplace(destPath_);
     if (claim_.error && claim_.error != FileNotFoundCode) {
-      throw EFCreateError(files_.fullPathName(destPath_), systemText(files_, claim_.error));
+      throw EFCreateError(files_.fullPathName(destPath_), files_.systemErrorText(claim_.error));
     }
     // What an earlier copy left unfinished under the name goes first; what
     // cannot go is named itself, not the file it stands beside.
     if (const auto error = files_.removeLeftover(partialPath_)) {
-      throw EFDeleteError(files_.fullPathName(partialPath_), systemText(files_, error));
+      throw EFDeleteError(files_.fullPathName(partialPath_), files_.systemErrorText(error));
     }
     partial_ = files_.createToCopyInto(partialPath_);
     if (partial_.error) {
-      throw EFCreateError(files_.fullPathName(destPath_), systemText(files_, partial_.error));
+      throw EFCreateError(files_.fullPathName(destPath_), files_.systemErrorText(partial_.error));
     }
   }
   Replacement(const Replacement&) = delete;
@@ -52,11 +45,11 @@ class Replacement {
 
   void finish(CopyStep::Durability durability) {
     if (const auto error = partial_.file->finishWriting()) {
-      throw EWriteError(files_.fullPathName(destPath_), systemText(files_, error));
+      throw EWriteError(files_.fullPathName(destPath_), files_.systemErrorText(error));
     }
     if (durability == CopyStep::Durability::OnDisk) {
       if (const auto error = partial_.file->flush()) {
-        throw EWriteError(files_.fullPathName(destPath_), systemText(files_, error));
+        throw EWriteError(files_.fullPathName(destPath_), files_.systemErrorText(error));
       }
     }
   }
@@ -69,7 +62,7 @@ class Replacement {
     claim_.file.reset();  // a file held open cannot be replaced, even by us
     if (const auto error = files_.replaceFile(partialPath_, destPath_)) {
       files_.removeFile(partialPath_);
-      throw EFCreateError(files_.fullPathName(destPath_), systemText(files_, error));
+      throw EFCreateError(files_.fullPathName(destPath_), files_.systemErrorText(error));
     }
   }
 
@@ -83,7 +76,7 @@ class Replacement {
 
 Opened openSource(FileSystem& files, const std::string& path) {
   Opened source = files.openToCopyFrom(path);
-  if (source.error) throw EFOpenError(files.fullPathName(path), systemText(files, source.error));
+  if (source.error) throw EFOpenError(files.fullPathName(path), files.systemErrorText(source.error));
   return source;
 }
 
@@ -102,15 +95,12 @@ std::uint64_t CopyStep::passBlocks(OpenFile& source, const std::string& sourcePa
 
     std::size_t read = 0;
     if (const auto error = source.read(buffer, read)) {
-      throw EReadError(files_.fullPathName(sourcePath), systemText(files_, error));
+      throw EReadError(files_.fullPathName(sourcePath), files_.systemErrorText(error));
     }
     const auto block = std::span{buffer}.first(read);
     if (dest != nullptr && read > 0) {
-      std::size_t written = 0;
-      const auto error = dest->write(block, written);
-      if (error || written != read) {
-        throw EWriteError(files_.fullPathName(destPath),
-                          systemText(files_, error ? error : ShortWriteCode));
+      if (const auto error = dest->write(block)) {
+        throw EWriteError(files_.fullPathName(destPath), files_.systemErrorText(error));
       }
     }
     if (digest != nullptr) digest->update(block);
@@ -167,7 +157,7 @@ std::string CopyStep::readWhole(const std::string& path) {
   for (;;) {
     std::size_t read = 0;
     if (const auto error = file.file->read(buffer, read)) {
-      throw EReadError(files_.fullPathName(path), systemText(files_, error));
+      throw EReadError(files_.fullPathName(path), files_.systemErrorText(error));
     }
     content.append(reinterpret_cast<const char*>(buffer.data()), read);
     if (read < buffer.size()) return content;
@@ -176,11 +166,8 @@ std::string CopyStep::readWhole(const std::string& path) {
 
 void CopyStep::writeToKeep(std::string_view text, const std::string& destPath) {
   Replacement replacement{files_, destPath};
-  std::size_t written = 0;
-  const auto bytes = std::as_bytes(std::span{text.data(), text.size()});
-  const auto error = replacement.file().write(bytes, written);
-  if (error || written != bytes.size()) {
-    throw EWriteError(files_.fullPathName(destPath), systemText(files_, error ? error : ShortWriteCode));
+  if (const auto error = replacement.file().write(std::as_bytes(std::span{text.data(), text.size()}))) {
+    throw EWriteError(files_.fullPathName(destPath), files_.systemErrorText(error));
   }
   replacement.finish(Durability::OnDisk);
   replacement.takeDestinationsPlace();

@@ -73,9 +73,4 @@ std::string inOutErrorMessage(std::uint32_t code) {
   }
 }
 
-std::string trimSystemText(std::string_view text) {
-  const auto end = text.find_last_not_of(" \r\n.");
-  return std::string{text.substr(0, end == std::string_view::npos ? 0 : end + 1)};
-}
-
 }  // namespace qorvel

@@ -96,8 +96,4 @@ class EInOutError : public Error {
 
 std::string inOutErrorMessage(std::uint32_t code);
 
-// The system's text for an error code loses its trailing spaces, line breaks
-// and periods, so that it reads as the end of a sentence.
-std::string trimSystemText(std::string_view text);
-
 }  // namespace qorvel

@@ -29,9 +29,11 @@ class OpenFile {
   virtual ~OpenFile() = default;
   // count is the number of bytes read; 0 at the end of the file.
   virtual SystemError read(std::span<std::byte> buffer, std::size_t& count) = 0;
-  // count is the number of bytes stored, which may be fewer than asked. A
-  // file may hold written bytes in memory and store them later.
-  virtual SystemError write(std::span<const std::byte> data, std::size_t& count) = 0;
+  // Takes all of data, or answers why not. A file may hold written bytes in
+  // memory and store them later. The file layer alone knows how the system
+  // tells of a full disk: a write that it stored only in part, without a
+  // reason, answers 112 (disk full).
+  virtual SystemError write(std::span<const std::byte> data) = 0;
   // Stores what writes left in memory; answers the first failure of any
   // write, which may have come after its write had answered. A file closed
   // without it may lack its last writes.
@@ -80,7 +82,8 @@ class FileSystem {
   virtual SystemError writeMarker(const std::string& path) = 0;
   // The path as the system expands it, as error messages name it.
   virtual std::string fullPathName(const std::string& path) = 0;
-  // The system's own text for an error code, untrimmed.
+  // The system's own text for an error code, as a message ends with it:
+  // without the trailing spaces, line breaks and periods.
   virtual std::string systemErrorText(SystemError code) = 0;
 };
 

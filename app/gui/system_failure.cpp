@@ -9,7 +9,7 @@ namespace qorvel::gui {
 Error systemFailure(const std::string& what) {
   const DWORD code = GetLastError();
   // The file layer holds the one place that asks the system for its texts.
-  return Error(what + ". " + win32::systemReason(code));
+  return Error(what + ". " + win32::systemErrorText(code));
 }
 
 }  // namespace qorvel::gui

@@ -12,13 +12,4 @@ std::string lowerCase(std::string_view text) {
   return win32::toUtf8(wide);
 }
 
-std::wstring fromWindows1251(std::string_view bytes) {
-  if (bytes.empty()) return {};
-  const int size = static_cast<int>(bytes.size());
-  const int length = MultiByteToWideChar(1251, 0, bytes.data(), size, nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(length), L'\0');
-  MultiByteToWideChar(1251, 0, bytes.data(), size, wide.data(), length);
-  return wide;
-}
-
 }  // namespace qorvel::gui

@@ -9,6 +9,4 @@ namespace qorvel::gui {
 // Lower case as the system has it for the user's language.
 std::string lowerCase(std::string_view text);
 
-std::wstring fromWindows1251(std::string_view bytes);
-
 }  // namespace qorvel::gui

@@ -26,15 +26,14 @@ SystemError ChunkedFile::read(std::span<std::byte> buffer, std::size_t& count) {
   return 0;
 }
 
-SystemError ChunkedFile::write(std::span<const std::byte> data, std::size_t& count) {
-  count = 0;
+SystemError ChunkedFile::write(std::span<const std::byte> data) {
   if (writeFailure_) return writeFailure_;
   if (chunk_.empty()) chunk_.resize(chunkSize_);
-  while (count < data.size()) {
-    const std::size_t part = std::min(data.size() - count, chunkSize_ - used_);
-    std::memcpy(chunk_.data() + used_, data.data() + count, part);
+  for (std::size_t taken = 0; taken < data.size();) {
+    const std::size_t part = std::min(data.size() - taken, chunkSize_ - used_);
+    std::memcpy(chunk_.data() + used_, data.data() + taken, part);
     used_ += part;
-    count += part;
+    taken += part;
     if (used_ == chunkSize_) {
       if (const auto error = storeChunk()) return error;
     }

@@ -18,7 +18,7 @@ class ChunkedFile final : public OpenFile {
   ChunkedFile(UniqueHandle handle, std::size_t chunkSize);
 
   SystemError read(std::span<std::byte> buffer, std::size_t& count) override;
-  SystemError write(std::span<const std::byte> data, std::size_t& count) override;
+  SystemError write(std::span<const std::byte> data) override;
   SystemError finishWriting() override;
   std::optional<DosDateTime> lastWriteTime() override;
   void setLastWriteTime(DosDateTime time) override;

@@ -17,18 +17,22 @@ Opened openFile(const std::string& path, DWORD access, DWORD disposition, std::s
   return {std::make_unique<ChunkedFile>(std::move(handle), chunkSize), 0};
 }
 
-std::string formatSystemText(SystemError code) {
+}  // namespace
+
+std::string systemErrorText(SystemError code) {
   wchar_t* text = nullptr;
   const DWORD length = FormatMessageW(
       FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
       nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
   if (length == 0) return "System error " + std::to_string(code);
-  std::string utf8 = toUtf8({text, length});
+  std::wstring_view wide{text, length};
+  // The system's texts end a sentence, often with a line break; a message
+  // goes on after them with a period of its own.
+  const auto end = wide.find_last_not_of(L" \r\n.");
+  std::string utf8 = toUtf8(wide.substr(0, end == std::wstring_view::npos ? 0 : end + 1));
   LocalFree(text);
   return utf8;
 }
-
-}  // namespace
 
 Opened Win32FileSystem::openToCopyFrom(const std::string& path) {
   return openFile(path, GENERIC_READ, OPEN_EXISTING, chunkSize_);
@@ -116,8 +120,8 @@ std::string Win32FileSystem::fullPathName(const std::string& path) {
   }
 }
 
-std::string Win32FileSystem::systemErrorText(SystemError code) { return formatSystemText(code); }
-
-std::string systemReason(SystemError code) { return trimSystemText(formatSystemText(code)); }
+std::string Win32FileSystem::systemErrorText(SystemError code) {
+  return win32::systemErrorText(code);
+}
 
 }  // namespace qorvel::win32

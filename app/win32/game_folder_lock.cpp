@@ -10,7 +10,7 @@ namespace qorvel::win32 {
 namespace {
 
 EGameFolderLockError lockFailure(const std::string& folder, DWORD code) {
-  return EGameFolderLockError(folder, systemReason(code));
+  return EGameFolderLockError(folder, systemErrorText(code));
 }
 
 std::wstring mutexNameFor(const std::string& folder) {

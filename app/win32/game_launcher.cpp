@@ -22,7 +22,7 @@ std::wstring programPath(const std::string& path) {
 // Windows' own boxes fill it: the texts of a refused start speak of the
 // program ("Bad EXE format for %1.").
 std::string reasonFor(DWORD code, const std::string& program) {
-  std::string text = systemReason(code);
+  std::string text = systemErrorText(code);
   for (auto insert = text.find("%1"); insert != std::string::npos; insert = text.find("%1", insert)) {
     text.replace(insert, 2, program);
   }

@@ -7,5 +7,6 @@ namespace qorvel {
 // bytes, a lone carriage return between lines. Shown through a conversion
 // to UTF-16, it reads the same on every Windows language.
 extern const std::string_view HelpText1251;
+inline constexpr unsigned Windows1251 = 1251;  // the code page's number in Windows
 
 }  // namespace qorvel

@@ -38,13 +38,13 @@ class FakeOpenFile final : public OpenFile {
     return 0;
   }
 
-  SystemError write(std::span<const std::byte> data, std::size_t& count) override {
+  // A write cut short stores what fits, as a full disk does.
+  SystemError write(std::span<const std::byte> data) override {
     FakeFile& file = files_.files.at(path_);
-    count = data.size();
+    std::size_t count = data.size();
     const auto stopAt = files_.shortWriteAt.find(path_);
-    if (stopAt != files_.shortWriteAt.end() && position_ + count > stopAt->second) {
-      count = static_cast<std::size_t>(stopAt->second - position_);
-    }
+    const bool cutShort = stopAt != files_.shortWriteAt.end() && position_ + count > stopAt->second;
+    if (cutShort) count = static_cast<std::size_t>(stopAt->second - position_);
     if (file.discardWrites) {
       file.zeros += count;
     } else {
@@ -52,7 +52,7 @@ class FakeOpenFile final : public OpenFile {
     }
     file.time = TimeOfWriting;
     position_ += count;
-    return 0;
+    return cutShort ? DiskFull : 0;
   }
 
   // Every write is stored at once; only a failure can be held back.
@@ -173,7 +173,7 @@ SystemError FakeFileSystem::writeMarker(const std::string& path) {
 std::string FakeFileSystem::fullPathName(const std::string& path) { return "full:" + path; }
 
 std::string FakeFileSystem::systemErrorText(SystemError code) {
-  return "System text " + std::to_string(code) + ". \r\n";
+  return "System text " + std::to_string(code);
 }
 
 std::vector<std::string> FakeFileSystem::callsOf(const std::string& kind) const {

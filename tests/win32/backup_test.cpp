@@ -86,7 +86,7 @@ TEST_F(BackupOnWindows, ACostumeMissingAtFirstStartStopsTheFirstBackupThere) {
   removeFile(game_folder.actors() + "Ghost_Costume03.dcx");
   EXPECT_EQ(failureOfBackUp<EFOpenError>(),
             "Cannot open file \"" + game_folder.actors() + "Ghost_Costume03.dcx\". " +
-                systemText(ERROR_FILE_NOT_FOUND));
+                win32::systemErrorText(ERROR_FILE_NOT_FOUND));
   EXPECT_EQ(listFolder(backup("back")),
             "Ghost_Costume01.dcx Ghost_Costume02.dcx back.txt originals.sha256");
   EXPECT_EQ(listFolder(game_folder.actors()).find("back1"), std::string::npos);

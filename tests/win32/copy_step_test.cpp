@@ -15,6 +15,26 @@
 namespace qorvel::testing {
 namespace {
 
+// Every message goes on after the system's text with a period of its own,
+// so the text loses the end of the system's sentence, and nothing else.
+TEST(SystemErrorText, IsTheSystemsSentenceWithoutItsEnd) {
+  for (const DWORD code : {ERROR_FILE_NOT_FOUND, ERROR_PATH_NOT_FOUND, ERROR_ACCESS_DENIED,
+                           ERROR_SHARING_VIOLATION, ERROR_DISK_FULL, ERROR_BAD_EXE_FORMAT}) {
+    wchar_t raw[512] = {};
+    const DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                        nullptr, code, 0, raw, 512, nullptr);
+    ASSERT_GT(length, 0u) << code;
+    const std::string text = win32::systemErrorText(code);
+    const std::string whole = win32::toUtf8({raw, length});
+    ASSERT_FALSE(text.empty()) << code;
+    EXPECT_TRUE(whole.starts_with(text)) << code;
+    EXPECT_EQ(whole.substr(text.size()).find_first_not_of(" \r\n."), std::string::npos) << code;
+    EXPECT_EQ(std::string_view{" \r\n."}.find(text.back()), std::string_view::npos) << code;
+  }
+  // A code that the system has no text for is still named.
+  EXPECT_EQ(win32::systemErrorText(0x2000FFFF), "System error 536936447");
+}
+
 class CopyStepOnWindows : public ::testing::Test {
  protected:
   void copy(const std::string& source, const std::string& dest) {
@@ -81,13 +101,13 @@ TEST_F(CopyStepOnWindows, ASourceHeldOpenElsewhereCannotBeOpened) {
   writeFile(source, "held");
   const auto held = holdOpen(source);
   EXPECT_EQ(copyFailure<EFOpenError>(source, dest),
-            "Cannot open file \"" + source + "\". " + systemText(ERROR_SHARING_VIOLATION));
+            "Cannot open file \"" + source + "\". " + win32::systemErrorText(ERROR_SHARING_VIOLATION));
   EXPECT_FALSE(fileExists(dest));
 }
 
 TEST_F(CopyStepOnWindows, AMissingSourceIsNamedInTheOpenError) {
   EXPECT_EQ(copyFailure<EFOpenError>(source, dest),
-            "Cannot open file \"" + source + "\". " + systemText(ERROR_FILE_NOT_FOUND));
+            "Cannot open file \"" + source + "\". " + win32::systemErrorText(ERROR_FILE_NOT_FOUND));
 }
 
 // Each refused destination keeps its content, and nothing is left open.
@@ -95,19 +115,19 @@ TEST_F(CopyStepOnWindows, ARefusedDestinationGivesTheCreateErrorAndStaysAsItWas)
   writeFile(source, "new");
   const std::string missingFolder = folder.path() + "missing\\dest.dcx";
   EXPECT_EQ(copyFailure<EFCreateError>(source, missingFolder),
-            "Cannot create file \"" + missingFolder + "\". " + systemText(ERROR_PATH_NOT_FOUND));
+            "Cannot create file \"" + missingFolder + "\". " + win32::systemErrorText(ERROR_PATH_NOT_FOUND));
 
   writeFile(dest, "kept");
   {
     const auto held = holdOpen(dest);
     EXPECT_EQ(copyFailure<EFCreateError>(source, dest),
-              "Cannot create file \"" + dest + "\". " + systemText(ERROR_SHARING_VIOLATION));
+              "Cannot create file \"" + dest + "\". " + win32::systemErrorText(ERROR_SHARING_VIOLATION));
   }
   EXPECT_EQ(readFile(dest), "kept");
 
   setReadOnly(dest);
   EXPECT_EQ(copyFailure<EFCreateError>(source, dest),
-            "Cannot create file \"" + dest + "\". " + systemText(ERROR_ACCESS_DENIED));
+            "Cannot create file \"" + dest + "\". " + win32::systemErrorText(ERROR_ACCESS_DENIED));
   EXPECT_EQ(readFile(dest), "kept");
 
   EXPECT_THROW(copy(source, source), EFCreateError);
@@ -136,7 +156,7 @@ TEST_F(CopyStepOnWindows, ACheckedCopyAppearsOnlyOnceCompleteAndAccepted) {
   setReadOnly(dest);
   writeFile(source, "newer");
   EXPECT_EQ(failureOf<EFCreateError>([&] { keep(true); }),
-            "Cannot create file \"" + dest + "\". " + systemText(ERROR_ACCESS_DENIED));
+            "Cannot create file \"" + dest + "\". " + win32::systemErrorText(ERROR_ACCESS_DENIED));
   EXPECT_EQ(readFile(dest), "abc");
   EXPECT_FALSE(fileExists(dest + ".partial"));
 }
@@ -158,13 +178,13 @@ TEST_F(CopyStepOnWindows, AnUnfinishedCopyLeftBehindIsRemovedOrNamed) {
     writeFile(partial, "held");
     const auto held = holdOpen(partial);
     EXPECT_EQ(copyFailure<EFDeleteError>(source, dest),
-              "Cannot delete file \"" + partial + "\". " + systemText(ERROR_SHARING_VIOLATION));
+              "Cannot delete file \"" + partial + "\". " + win32::systemErrorText(ERROR_SHARING_VIOLATION));
   }
   removeFile(partial);
 
   makeFolder(partial);
   EXPECT_EQ(copyFailure<EFDeleteError>(source, dest),
-            "Cannot delete file \"" + partial + "\". " + systemText(ERROR_ACCESS_DENIED));
+            "Cannot delete file \"" + partial + "\". " + win32::systemErrorText(ERROR_ACCESS_DENIED));
   EXPECT_EQ(readFile(dest), "new");
   RemoveDirectoryW(win32::toWidePath(partial).c_str());
 }
@@ -191,7 +211,7 @@ TEST_F(CopyStepOnWindows, AFullDiskShowingAfterTheWriteNamesTheCopyAndRemovesIt)
     SCOPED_TRACE(size);
     writeFile(source, std::string(size, 's'));
     EXPECT_EQ(copyFailure<EWriteError>(source, copy),
-              "Cannot write file \"" + copy + "\". " + systemText(ERROR_DISK_FULL));
+              "Cannot write file \"" + copy + "\". " + win32::systemErrorText(ERROR_DISK_FULL));
     EXPECT_FALSE(fileExists(copy));
     EXPECT_FALSE(fileExists(copy + ".partial"));
   }
@@ -209,7 +229,7 @@ TEST_F(CopyStepOnWindows, UnicodeAndLongPathsWork) {
   copy(unicode.path() + "Нео.dcx", deep + "Ghost_Costume01.dcx");
   EXPECT_EQ(readFile(deep + "Ghost_Costume01.dcx"), "neo");
   EXPECT_EQ(copyFailure<EFOpenError>(deep + "нет.dcx", deep + "x.dcx"),
-            "Cannot open file \"" + deep + "нет.dcx\". " + systemText(ERROR_FILE_NOT_FOUND));
+            "Cannot open file \"" + deep + "нет.dcx\". " + win32::systemErrorText(ERROR_FILE_NOT_FOUND));
 }
 
 }  // namespace

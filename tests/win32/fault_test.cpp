@@ -130,7 +130,7 @@ TEST(Faults, TheGameHoldingACostumeOpenStopsARunBeforeItIsTouched) {
     const auto held = holdOpen(game.actors() + "Niobe_Costume02.dcx");
     EXPECT_EQ(failureOf<EFCreateError>([&] { start.run(Neo, Neo); }),
               "Cannot create file \"" + game.actors() + "Niobe_Costume02.dcx\". " +
-                  systemText(ERROR_SHARING_VIOLATION));
+                  win32::systemErrorText(ERROR_SHARING_VIOLATION));
   }
   expectEveryOriginalKept(game);
   expectUsableAfterwards(game);
@@ -143,7 +143,7 @@ TEST(Faults, AReadOnlyCostumeIsReportedAndKept) {
   setReadOnly(game.actors() + "Ghost_Costume04.dcx");
   EXPECT_EQ(failureOf<EFCreateError>([&] { start.run(Morpheus, Neo); }),
             "Cannot create file \"" + game.actors() + "Ghost_Costume04.dcx\". " +
-                systemText(ERROR_ACCESS_DENIED));
+                win32::systemErrorText(ERROR_ACCESS_DENIED));
   EXPECT_EQ(readFile(game.actors() + "Ghost_Costume04.dcx"), originalContent("Ghost_Costume04.dcx"));
   expectEveryOriginalKept(game);
 }
@@ -156,7 +156,7 @@ TEST(Faults, ABackupFolderThatCannotBeMadeStopsEverySwapBeforeItTouchesGhost) {
   EXPECT_EQ(failureOf<EInOutError>([&] { start.backUpOriginals(); }), "Invalid filename");
   EXPECT_EQ(failureOf<EFCreateError>([&] { start.run(Neo, Neo); }),
             "Cannot create file \"" + game.actors() + "back\\Ghost_Costume01.dcx\". " +
-                systemText(ERROR_PATH_NOT_FOUND));
+                win32::systemErrorText(ERROR_PATH_NOT_FOUND));
   EXPECT_THROW(start.run(NothingSelected, NothingSelected), EFOpenError);
   for (const auto& name : GhostCostumes) {
     if (!name.empty()) {
@@ -175,7 +175,7 @@ TEST(Faults, AFolderNamedLikeTheMarkerStillLetsSwapsKeepTheOriginals) {
   // Niobe's backup never ran and her folder is missing, so she is not swapped.
   EXPECT_EQ(failureOf<EFCreateError>([&] { start.run(Neo, Neo); }),
             "Cannot create file \"" + game.actors() + "back1\\Niobe_Costume06.dcx\". " +
-                systemText(ERROR_PATH_NOT_FOUND));
+                win32::systemErrorText(ERROR_PATH_NOT_FOUND));
   EXPECT_EQ(readFile(game.actors() + "Ghost_Costume05.dcx"), modelContent("neo.dcx"));
   expectEveryOriginalKept(game);
 }
@@ -257,7 +257,7 @@ TEST(Faults, AFullDiskDuringASwapLeavesTheCostumeInPlace) {
   writeFile(neo, modelContent("neo.dcx", 64 * 1024));
   EXPECT_EQ(failureOf<EWriteError>([&] { start.run(Neo, NothingSelected); }),
             "Cannot write file \"" + game.actors() + "Ghost_Costume01.dcx\". " +
-                systemText(ERROR_DISK_FULL));
+                win32::systemErrorText(ERROR_DISK_FULL));
   expectEveryCostumeWhole(game, Size);
   EXPECT_EQ(readFile(game.actors() + "Ghost_Costume01.dcx"), originalContent("Ghost_Costume01.dcx", Size));
 
@@ -380,7 +380,7 @@ TEST(Faults, AModelInPlaceIsNeverKeptAsTheOriginal) {
     box += "Put the originals back from the game's disc or installer, then start Qorvel again.";
     EXPECT_EQ(failureOf<ENotOriginals>([&] { next.backUpOriginals(); }), box);
     EXPECT_EQ(failureOf<EFOpenError>([&] { next.run(NothingSelected, NothingSelected); }),
-              "Cannot open file \"" + back + c.notOriginals.front() + "\". " + systemText(ERROR_FILE_NOT_FOUND));
+              "Cannot open file \"" + back + c.notOriginals.front() + "\". " + win32::systemErrorText(ERROR_FILE_NOT_FOUND));
     for (const auto& name : c.notOriginals) {
       EXPECT_EQ(readFile(game.actors() + name), modelContent("neo.dcx"));
       EXPECT_FALSE(fileExists(back + name));
@@ -480,7 +480,7 @@ TEST(Faults, AnUnfinishedCopyLeftBehindNeverBlocksAFileOrTakesItsName) {
 
   makeFolder(besideCostume);
   EXPECT_EQ(failureOf<EFDeleteError>([&] { start.run(Morpheus, NothingSelected); }),
-            "Cannot delete file \"" + besideCostume + "\". " + systemText(ERROR_ACCESS_DENIED));
+            "Cannot delete file \"" + besideCostume + "\". " + win32::systemErrorText(ERROR_ACCESS_DENIED));
   EXPECT_EQ(readFile(game.actors() + "Ghost_Costume01.dcx"), modelContent("neo.dcx"));
   RemoveDirectoryW(win32::toWidePath(besideCostume).c_str());
 
@@ -499,7 +499,7 @@ TEST(Faults, AnUnfinishedCopyLeftBehindNeverBlocksAFileOrTakesItsName) {
   removeFile(cutShort.actors() + "back\\Ghost_Costume03.dcx");
   makeFolder(leftover);
   EXPECT_EQ(failureOf<EFDeleteError>([&] { Start{cutShort}.backUpOriginals(); }),
-            "Cannot delete file \"" + leftover + "\". " + systemText(ERROR_ACCESS_DENIED));
+            "Cannot delete file \"" + leftover + "\". " + win32::systemErrorText(ERROR_ACCESS_DENIED));
   RemoveDirectoryW(win32::toWidePath(leftover).c_str());
 }
 

@@ -187,10 +187,6 @@ UniqueHandle holdOpen(const std::string& path) {
   return openForTest(path, GENERIC_READ | GENERIC_WRITE, OPEN_EXISTING);
 }
 
-std::string systemText(DWORD code) {
-  return trimSystemText(win32::Win32FileSystem{}.systemErrorText(code));
-}
-
 std::string preparedFolder(const char* variable) {
   const char* folder = std::getenv(variable);
   if (!folder) return {};

@@ -72,7 +72,4 @@ std::string preparedFolder(const char* variable);
 // Another program's handle, shared with nobody.
 win32::UniqueHandle holdOpen(const std::string& path);
 
-// The system's text for a code as error messages end with it.
-std::string systemText(DWORD code);
-
 }  // namespace qorvel::testing

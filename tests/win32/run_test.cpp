@@ -214,7 +214,7 @@ TEST_F(RunOnWindows, AGameOutsideTheToolsFolderIsNeverStarted) {
   manager->okAndPlay(window);
   EXPECT_EQ(window.ended, 1);
   EXPECT_EQ(window.shown, (std::vector<std::string>{"Cannot start the game \"" + game_folder.path() +
-                                                     "matrix.exe\". " + systemText(ERROR_FILE_NOT_FOUND)}));
+                                                     "matrix.exe\". " + win32::systemErrorText(ERROR_FILE_NOT_FOUND)}));
   EXPECT_EQ(gameRecord(elsewhere.path(), NoGameStarts), "");
   SetCurrentDirectoryW(win32::toWide(previous).c_str());
 }
@@ -229,11 +229,11 @@ TEST(GameStart, AGameThatCannotStartIsNamedWithTheSystemsReason) {
   };
   // The system's text for a file that is no program has an insert for the
   // program's name, which the player reads filled.
-  const std::string badFormat = systemText(ERROR_BAD_EXE_FORMAT);
+  const std::string badFormat = win32::systemErrorText(ERROR_BAD_EXE_FORMAT);
   const auto insert = badFormat.find("%1");
   ASSERT_NE(insert, std::string::npos) << badFormat;
   const std::string badFormatFilled = std::string{badFormat}.replace(insert, 2, "matrix.exe");
-  for (const Case& c : {Case{"missing", nullptr, systemText(ERROR_FILE_NOT_FOUND)},
+  for (const Case& c : {Case{"missing", nullptr, win32::systemErrorText(ERROR_FILE_NOT_FOUND)},
                         Case{"not a program", "this is no program", badFormatFilled}}) {
     SCOPED_TRACE(c.name);
     TempFolder folder;
@@ -357,7 +357,7 @@ TEST(GameFolderLock, AFolderThatCannotBeOpenedIsReportedWithItsCause) {
   TempFolder parent;
   const std::string missing = parent.path() + "gone\\";
   EXPECT_EQ(failureOf<Error>([&] { win32::GameFolderLock::claim(missing); }),
-            "Cannot lock the game folder \"" + missing + "\". " + systemText(ERROR_FILE_NOT_FOUND));
+            "Cannot lock the game folder \"" + missing + "\". " + win32::systemErrorText(ERROR_FILE_NOT_FOUND));
 }
 
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "costumes/actors_path.h"
-#include "costumes/errors.h"
 
 namespace qorvel {
 namespace {
@@ -18,18 +17,6 @@ TEST(ActorsPath, IsTheExecutablesFolderThenActors) {
            Case{"\\\\server\\share\\Игры\\Qorvel.exe", "\\\\server\\share\\Игры\\actors\\"},
        }) {
     EXPECT_EQ(actorsPathOf(c.executable), c.actors);
-  }
-}
-
-TEST(SystemText, LosesTrailingSpacesLineBreaksAndPeriods) {
-  struct Case {
-    const char* text;
-    const char* trimmed;
-  };
-  for (const Case& c : {Case{"File not found.\r\n", "File not found"},
-                        Case{"Access denied. . \r\n \n", "Access denied"},
-                        Case{"v1.2 is bad", "v1.2 is bad"}, Case{"...", ""}, Case{"", ""}}) {
-    EXPECT_EQ(trimSystemText(c.text), c.trimmed);
   }
 }
 
