@@ -19,6 +19,7 @@
 #include "app/win32/module_path.h"
 #include "app/win32/running_qorvel.h"
 #include "app/win32/utf.h"
+#include "costumes/player_texts.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
   using namespace qorvel;
@@ -32,7 +33,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
   try {
     lock = win32::GameFolderLock::claim(gameFolder);
     if (!lock) {
-      application.showInformation(L"Qorvel is already running in this game folder.");
+      application.showInformation(win32::toWide(texts::AlreadyRunning));
       win32::bringRunningQorvelForward(gameFolder, win32::toWide(application.title()));
       return 0;
     }

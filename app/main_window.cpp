@@ -5,8 +5,8 @@
 
 #include "app/win32/module_path.h"
 #include "app/win32/utf.h"
-#include "app/window_rules/help_text.h"
 #include "costumes/errors.h"
+#include "costumes/player_texts.h"
 
 namespace qorvel {
 
@@ -37,7 +37,7 @@ void MainWindow::backUpOriginals() { manager_.backUpOriginals(win32::executableP
 void MainWindow::okAndPlayClick() { manager_.okAndPlay(*this); }
 
 void MainWindow::helpClick() {
-  application_.showMessage(win32::toWide(HelpText1251, Windows1251), form_.handle());
+  application_.showMessage(win32::toWide(texts::HelpText1251, texts::Windows1251), form_.handle());
 }
 
 void MainWindow::exitClick() { form_.close(); }

@@ -83,17 +83,14 @@ class EIntOverflow : public Error {
 };
 
 // Writing a marker file failed; code is the platform's error number, or
-// DiskFullCode for a write that stored fewer bytes than asked.
+// texts::ShortWriteCode for a write that stored fewer bytes than asked.
 class EInOutError : public Error {
  public:
-  static constexpr std::uint32_t DiskFullCode = 101;
   explicit EInOutError(std::uint32_t code);
   std::uint32_t code() const { return code_; }
 
  private:
   std::uint32_t code_;
 };
-
-std::string inOutErrorMessage(std::uint32_t code);
 
 }  // namespace qorvel

@@ -78,7 +78,7 @@ class FileSystem {
   virtual void createFolder(const std::string& path) = 0;
   // Creates the file (others may read and write it meanwhile), writes the one
   // byte 0x00 and closes it. Answers the first failure's code, or
-  // EInOutError::DiskFullCode when the byte was not stored.
+  // texts::ShortWriteCode when the byte was not stored.
   virtual SystemError writeMarker(const std::string& path) = 0;
   // The path as the system expands it, as error messages name it.
   virtual std::string fullPathName(const std::string& path) = 0;

@@ -5,7 +5,7 @@
 #include "app/win32/chunked_file.h"
 #include "app/win32/unique_handle.h"
 #include "app/win32/utf.h"
-#include "costumes/errors.h"
+#include "costumes/player_texts.h"
 
 namespace qorvel::win32 {
 namespace {
@@ -24,7 +24,9 @@ std::string systemErrorText(SystemError code) {
   const DWORD length = FormatMessageW(
       FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
       nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-  if (length == 0) return "System error " + std::to_string(code);
+  if (length == 0) {
+    return texts::filled(texts::SystemErrorWithoutText, {{texts::Number, std::to_string(code)}});
+  }
   std::wstring_view wide{text, length};
   // The system's texts end a sentence, often with a line break; a message
   // goes on after them with a period of its own.
@@ -101,7 +103,7 @@ SystemError Win32FileSystem::writeMarker(const std::string& path) {
   const char zero = 0;
   DWORD written = 0;
   if (!WriteFile(handle.get(), &zero, 1, &written, nullptr)) return GetLastError();
-  if (written != 1) return EInOutError::DiskFullCode;
+  if (written != 1) return texts::ShortWriteCode;
   return handle.close();
 }
 

@@ -1,27 +1,18 @@
 // The player's guide lists the messages that Qorvel shows, word for word:
-// each one that the program makes must be there as the player sees it, and
-// both languages of the guide list the same ones.
+// each one of the program's table of texts must be there as the player sees
+// it, and both languages of the guide list the same ones.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdint>
-#include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <regex>
 #include <string>
 #include <vector>
 
 #include "app/window_rules/error_text.h"
-#include "costumes/errors.h"
+#include "costumes/player_texts.h"
 
 namespace qorvel {
 namespace {
-
-// How the guide writes the parts of a message that change.
-constexpr std::string_view Path = "<path>";
-constexpr std::string_view SystemText = "<system text>";
-constexpr std::string_view Number = "<number>";
 
 using MessageList = std::vector<std::string>;
 
@@ -51,50 +42,14 @@ MessageList englishMessages() {
   return lists.empty() ? MessageList{} : lists.front();
 }
 
-std::string shown(const std::exception& failure) { return errorBoxText(failure.what()); }
-
-// The costume manager's failures, as the error box shows them. A failure
-// that the program comes to raise belongs in this list, and in the guide.
-MessageList failuresAsShown() {
-  MessageList messages{
-      shown(EFOpenError(Path, SystemText)),
-      shown(EFCreateError(Path, SystemText)),
-      shown(EReadError(Path, SystemText)),
-      shown(EWriteError(Path, SystemText)),
-      shown(EIntOverflow()),
-      shown(EGameStartError(Path, SystemText)),
-      shown(EGameFolderLockError(Path, SystemText)),
-      shown(EFDeleteError(Path, SystemText)),
-      shown(EDamagedBackupCopy(Path)),
-      shown(EOriginalNotKept(Path)),
-      shown(ENotOriginals({std::string{Path}})),
-  };
-  for (const std::uint32_t code : {2u, 3u, 4u, 5u, EInOutError::DiskFullCode}) {
-    messages.push_back(shown(EInOutError(code)));
+// Every message of a box, as the box shows it.
+MessageList messagesAsShown() {
+  MessageList messages;
+  for (const std::string_view message : texts::SingleMessages) {
+    messages.push_back(errorBoxText(message));
   }
-  // Any other code is written out by its number.
-  std::string otherCode = shown(EInOutError(87));
-  otherCode.replace(otherCode.find("87"), 2, Number);
-  messages.push_back(otherCode);
+  messages.push_back(errorBoxText(texts::notOriginalsMessage({std::string{texts::Path}})));
   return messages;
-}
-
-// The texts that the window code shows as they stand: showMessage(L"...")
-// and showInformation(L"...").
-MessageList textsShownAsTheyStand() {
-  const std::regex shownText{R"re(show(?:Message|Information)\(L"([^"]*)")re"};
-  MessageList texts;
-  for (const auto& entry :
-       std::filesystem::recursive_directory_iterator{QORVEL_SOURCE_DIR "/app"}) {
-    if (entry.path().extension() != ".cpp") continue;
-    std::ifstream file{entry.path()};
-    const std::string source{std::istreambuf_iterator<char>{file}, {}};
-    for (std::sregex_iterator match{source.begin(), source.end(), shownText}, end; match != end;
-         ++match) {
-      texts.push_back((*match)[1]);
-    }
-  }
-  return texts;
 }
 
 // A message of several lines is listed line by line.
@@ -111,14 +66,16 @@ void expectListed(const MessageList& messages) {
   }
 }
 
-TEST(PlayersGuide, ListsEveryFailureOfTheCostumeManagerAsTheErrorBoxShowsIt) {
-  expectListed(failuresAsShown());
-}
+TEST(PlayersGuide, ListsEveryMessageAsTheBoxShowsIt) { expectListed(messagesAsShown()); }
 
-TEST(PlayersGuide, ListsEveryTextThatTheWindowShowsAsItStands) {
-  const MessageList texts = textsShownAsTheyStand();
-  EXPECT_FALSE(texts.empty());
-  expectListed(texts);
+// A message that the program no longer shows leaves the guide with it.
+TEST(PlayersGuide, ListsNoMessageThatTheProgramDoesNotShow) {
+  std::string everyLine = "\n";
+  for (const std::string& message : messagesAsShown()) everyLine += message + '\n';
+  for (const std::string& listed : englishMessages()) {
+    EXPECT_NE(everyLine.find('\n' + listed + '\n'), std::string::npos)
+        << "the player's guide lists what Qorvel never shows: " << listed;
+  }
 }
 
 TEST(PlayersGuide, ListsTheSameMessagesInEnglishAndInRussian) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/window_rules/error_text.h"
-#include "app/window_rules/help_text.h"
+#include "costumes/player_texts.h"
 #include "app/window_rules/title.h"
 
 namespace qorvel {
@@ -77,8 +77,8 @@ std::string fromWindows1251(std::string_view bytes) {
 }
 
 TEST(HelpText, IsFiveRussianLinesInWindows1251SeparatedByLoneCarriageReturns) {
-  EXPECT_EQ(HelpText1251.find('\n'), std::string_view::npos);
-  EXPECT_EQ(fromWindows1251(HelpText1251),
+  EXPECT_EQ(texts::HelpText1251.find('\n'), std::string_view::npos);
+  EXPECT_EQ(fromWindows1251(texts::HelpText1251),
             "Программа меняет только внешний облик героев игры,\r"
             "все остальное - как раньше... :-)\r"
             "Не действует на уровни с вождением автомобиля!!!\r"

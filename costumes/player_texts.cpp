@@ -1,6 +1,6 @@
-#include "app/window_rules/help_text.h"
+#include "costumes/player_texts.h"
 
-namespace qorvel {
+namespace qorvel::texts {
 
 const std::string_view HelpText1251 =
     // Программа меняет только внешний облик героев игры,
@@ -23,4 +23,32 @@ const std::string_view HelpText1251 =
     "\xEF\xEE\xF1\xEB\xE5\xE4\xED\xE8\xE9 \xF0\xE0\xE7\xE4\xE5\xEB readme.txt "
     "\xF0\xFF\xE4\xEE\xEC \xF1 \xEF\xF0\xEE\xE3\xF0\xE0\xEC\xEC\xEE\xE9";
 
-}  // namespace qorvel
+std::string notOriginalsMessage(const std::vector<std::string>& fullPaths) {
+  std::string message{NotOriginals};
+  message += '\n';
+  for (const auto& path : fullPaths) {
+    message += filled(NotOriginalsCostume, {{Path, path}});
+    message += '\n';
+  }
+  message += NotOriginalsAdvice;
+  return message;
+}
+
+std::string filled(std::string_view text, std::initializer_list<Part> parts) {
+  std::string result;
+  for (std::size_t at = 0; at < text.size();) {
+    const Part* found = nullptr;
+    for (const Part& part : parts) {
+      if (text.substr(at).starts_with(part.name)) found = &part;
+    }
+    if (found != nullptr) {
+      result += found->value;
+      at += found->name.size();
+    } else {
+      result += text[at++];
+    }
+  }
+  return result;
+}
+
+}  // namespace qorvel::texts

@@ -1,0 +1,90 @@
+#pragma once
+// Every text that Qorvel shows a player, in one place: the messages of its
+// boxes, word for word, with the parts that change written as the player's
+// guide writes them, in angle brackets. The program fills those parts with
+// filled(); the guide's test reads this table, so a text changed here must
+// change in docs/players-guide.txt too, in both languages. The window's own
+// captions are part of its description, resources/main_window.txt.
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qorvel::texts {
+
+// The parts of a text that change.
+inline constexpr std::string_view Path = "<path>";
+inline constexpr std::string_view SystemText = "<system text>";  // see FileSystem::systemErrorText
+inline constexpr std::string_view Number = "<number>";
+
+// The costume manager's failures. The error box ends each with a period.
+inline constexpr std::string_view CannotOpenFile = "Cannot open file \"<path>\". <system text>";
+inline constexpr std::string_view CannotCreateFile = "Cannot create file \"<path>\". <system text>";
+inline constexpr std::string_view CannotReadFile = "Cannot read file \"<path>\". <system text>";
+inline constexpr std::string_view CannotWriteFile = "Cannot write file \"<path>\". <system text>";
+inline constexpr std::string_view CannotDeleteFile = "Cannot delete file \"<path>\". <system text>";
+inline constexpr std::string_view DamagedBackupCopy =
+    "Cannot restore file \"<path>\". The backup copy is damaged";
+inline constexpr std::string_view OriginalNotKept =
+    "Cannot overwrite file \"<path>\". Its original is not in the backup";
+// One box for every costume of a start that is not an original: the first
+// line, then a line for each costume, then the advice.
+inline constexpr std::string_view NotOriginals =
+    "These costume files are not the game's originals, so no backup was made of them:";
+inline constexpr std::string_view NotOriginalsCostume = "\"<path>\"";
+inline constexpr std::string_view NotOriginalsAdvice =
+    "Put the originals back from the game's disc or installer, then start Qorvel again.";
+std::string notOriginalsMessage(const std::vector<std::string>& fullPaths);
+inline constexpr std::string_view IntegerOverflow = "Integer overflow";
+
+// A failed step of writing a marker file, by its code: the system's number,
+// or the runtime's own 101 for a write that stored fewer bytes than asked.
+struct InOutErrorText {
+  std::uint32_t code;
+  std::string_view text;
+};
+inline constexpr std::uint32_t ShortWriteCode = 101;
+inline constexpr std::array InOutErrors = {
+    InOutErrorText{2, "File not found"},      InOutErrorText{3, "Invalid filename"},
+    InOutErrorText{4, "Too many open files"}, InOutErrorText{5, "File access denied"},
+    InOutErrorText{ShortWriteCode, "Disk full"},
+};
+inline constexpr std::string_view OtherInOutError = "I/O error <number>";
+
+// The lock on the game folder, the second start, and the game's start.
+inline constexpr std::string_view CannotLockTheGameFolder =
+    "Cannot lock the game folder \"<path>\". <system text>";
+inline constexpr std::string_view AlreadyRunning = "Qorvel is already running in this game folder.";
+inline constexpr std::string_view CannotStartTheGame = "Cannot start the game \"<path>\". <system text>";
+
+// Every text above that is a box's whole message; with notOriginalsMessage,
+// every message of a box.
+inline constexpr std::array SingleMessages = {
+    CannotOpenFile, CannotCreateFile, CannotReadFile, CannotWriteFile, CannotDeleteFile,
+    DamagedBackupCopy, OriginalNotKept, IntegerOverflow, InOutErrors[0].text, InOutErrors[1].text, InOutErrors[2].text,
+    InOutErrors[3].text, InOutErrors[4].text, OtherInOutError, CannotLockTheGameFolder,
+    AlreadyRunning, CannotStartTheGame,
+};
+
+// Where the system has no text for an error code, a message ends with this.
+inline constexpr std::string_view SystemErrorWithoutText = "System error <number>";
+
+// The help box: five lines in Russian as the program keeps them,
+// Windows-1251 bytes with a lone carriage return between lines. Shown
+// through a conversion to UTF-16, it reads the same on every Windows
+// language.
+extern const std::string_view HelpText1251;
+inline constexpr unsigned Windows1251 = 1251;  // the code page's number in Windows
+
+// The text with each part in angle brackets replaced by its value. One pass
+// over the text: what a value holds is never taken for a part.
+struct Part {
+  std::string_view name;
+  std::string_view value;
+};
+std::string filled(std::string_view text, std::initializer_list<Part> parts);
+
+}  // namespace qorvel::texts
