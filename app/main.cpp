@@ -18,11 +18,13 @@
 #include "app/win32/message_pump.h"
 #include "app/win32/module_path.h"
 #include "app/win32/running_qorvel.h"
+#include "app/win32/system_library.h"
 #include "app/win32/utf.h"
 #include "costumes/player_texts.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
   using namespace qorvel;
+  win32::loadDllsFromTheSystemFolderOnly();
   const std::string executable = win32::executablePath();
   const std::string gameFolder = executable.substr(0, executable.rfind('\\') + 1);
   const gui::Application application{applicationTitle(executable, gui::lowerCase)};

@@ -1,9 +1,11 @@
 #include "app/gui/delegating_accessible.h"
 
+#include "app/gui/oleacc.h"
+
 namespace qorvel::gui {
 
 LRESULT DelegatingAccessible::answer(WPARAM wParam) {
-  const LRESULT result = LresultFromObject(__uuidof(IAccessible), wParam, this);
+  const LRESULT result = oleacc::lresultFromObject(__uuidof(IAccessible), wParam, this);
   Release();
   return result;
 }
@@ -88,7 +90,7 @@ HRESULT DelegatingAccessible::put_accValue(VARIANT child, BSTR value) {
 
 IAccessible* standardClientObject(HWND window) {
   void* object = nullptr;
-  if (FAILED(CreateStdAccessibleObject(window, OBJID_CLIENT, __uuidof(IAccessible), &object))) return nullptr;
+  if (FAILED(oleacc::createStdAccessibleObject(window, OBJID_CLIENT, __uuidof(IAccessible), &object))) return nullptr;
   return static_cast<IAccessible*>(object);
 }
 

@@ -1,5 +1,7 @@
 #include "app/gui/form_accessible.h"
 
+#include "app/gui/oleacc.h"
+
 namespace qorvel::gui {
 namespace {
 
@@ -41,8 +43,8 @@ HRESULT FormAccessible::get_accChild(VARIANT child, IDispatch** object) {
   if (buttonOf(child)) return S_FALSE;  // a button is no object of its own
   const HWND list = listOf(child);
   if (list == nullptr) return E_INVALIDARG;
-  return AccessibleObjectFromWindow(list, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IDispatch),
-                                    reinterpret_cast<void**>(object));
+  return oleacc::accessibleObjectFromWindow(list, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IDispatch),
+                                            reinterpret_cast<void**>(object));
 }
 
 HRESULT FormAccessible::get_accName(VARIANT child, BSTR* name) {
