@@ -4,6 +4,7 @@
 
 #include "costumes/errors.h"
 #include "tests/core/counting_message_step.h"
+#include "tests/core/messages.h"
 #include "tests/core/failure_of.h"
 #include "tests/core/fake_file_system.h"
 #include "tests/core/records.h"
@@ -80,7 +81,7 @@ TEST_F(CopyStepTest, ASourceWithoutATimeLeavesTheTimeOfWriting) {
 TEST_F(CopyStepTest, AMissingSourceGivesTheOpenErrorAndTouchesNothing) {
   files.files["C:\\b\\dst.dcx"] = FakeFile{"keep"};
   EXPECT_EQ(copyFailure<EFOpenError>(),
-            "Cannot open file \"full:C:\\a\\src.dcx\". System text 2");
+            message(texts::CannotOpenFile, "full:C:\\a\\src.dcx", "System text 2"));
   EXPECT_EQ(files.files.at("C:\\b\\dst.dcx").content, "keep");
   EXPECT_TRUE(files.callsOf("create").empty());
   EXPECT_TRUE(messages.steps.empty());
@@ -91,7 +92,7 @@ TEST_F(CopyStepTest, ARefusedDestinationGivesTheCreateErrorAndClosesTheSource) {
   files.readOnly.insert("C:\\b\\dst.dcx");
   files.files["C:\\b\\dst.dcx"] = FakeFile{"keep"};
   EXPECT_EQ(copyFailure<EFCreateError>(),
-            "Cannot create file \"full:C:\\b\\dst.dcx\". System text 5");
+            message(texts::CannotCreateFile, "full:C:\\b\\dst.dcx", "System text 5"));
   EXPECT_EQ(files.files.at("C:\\b\\dst.dcx").content, "keep");
   EXPECT_EQ(files.openNow, 0);
 }
@@ -99,7 +100,7 @@ TEST_F(CopyStepTest, ARefusedDestinationGivesTheCreateErrorAndClosesTheSource) {
 TEST_F(CopyStepTest, CopyingAFileOntoItselfGivesTheCreateError) {
   addSource("same");
   EXPECT_EQ(copyFailure<EFCreateError>("C:\\a\\src.dcx", "C:\\a\\src.dcx"),
-            "Cannot create file \"full:C:\\a\\src.dcx\". System text 32");
+            message(texts::CannotCreateFile, "full:C:\\a\\src.dcx", "System text 32"));
   EXPECT_EQ(files.files.at("C:\\a\\src.dcx").content, "same");
 }
 
@@ -108,7 +109,7 @@ TEST_F(CopyStepTest, CopyingAFileOntoItselfGivesTheCreateError) {
 TEST_F(CopyStepTest, AReadFailingMidwayRemovesThePartialCopy) {
   addSource(std::string(5000, 'r'));
   files.failReadAt["C:\\a\\src.dcx"] = 3000;
-  EXPECT_EQ(copyFailure<EReadError>(), "Cannot read file \"full:C:\\a\\src.dcx\". System text 23");
+  EXPECT_EQ(copyFailure<EReadError>(), message(texts::CannotReadFile, "full:C:\\a\\src.dcx", "System text 23"));
   EXPECT_FALSE(files.files.contains("C:\\b\\dst.dcx"));
   EXPECT_EQ(files.files.at("C:\\a\\src.dcx").content, std::string(5000, 'r'));
   EXPECT_EQ(files.openNow, 0);
@@ -119,7 +120,7 @@ TEST_F(CopyStepTest, AShortWriteLeavesTheDestinationAsItWas) {
   addSource(std::string(5000, 'w'));
   files.files["C:\\b\\dst.dcx"] = FakeFile{"keep"};
   files.shortWriteAt["C:\\b\\dst.dcx.partial"] = 2500;
-  EXPECT_EQ(copyFailure<EWriteError>(), "Cannot write file \"full:C:\\b\\dst.dcx\". System text 112");
+  EXPECT_EQ(copyFailure<EWriteError>(), message(texts::CannotWriteFile, "full:C:\\b\\dst.dcx", "System text 112"));
   EXPECT_EQ(files.files.at("C:\\b\\dst.dcx").content, "keep");
   EXPECT_FALSE(files.files.contains("C:\\b\\dst.dcx.partial"));
   EXPECT_EQ(files.openNow, 0);
@@ -131,7 +132,7 @@ TEST_F(CopyStepTest, AWriteFailingWhenTheCopyIsFinishedLeavesTheDestinationAsItW
   addSource(std::string(5000, 'w'));
   files.files["C:\\b\\dst.dcx"] = FakeFile{"keep"};
   files.failFinishWriting.insert("C:\\b\\dst.dcx.partial");
-  EXPECT_EQ(copyFailure<EWriteError>(), "Cannot write file \"full:C:\\b\\dst.dcx\". System text 112");
+  EXPECT_EQ(copyFailure<EWriteError>(), message(texts::CannotWriteFile, "full:C:\\b\\dst.dcx", "System text 112"));
   EXPECT_EQ(files.files.at("C:\\b\\dst.dcx").content, "keep");
   EXPECT_FALSE(files.files.contains("C:\\b\\dst.dcx.partial"));
   EXPECT_EQ(files.openNow, 0);
@@ -146,7 +147,7 @@ TEST_F(CopyStepTest, ASourceOverTwoGibibytesOverflowsAndLeavesNoPartialCopy) {
   EXPECT_EQ(files.files.at("C:\\b\\big.dcx").size(), largest);
 
   files.files["C:\\a\\big.dcx"].zeros = largest + 1;
-  EXPECT_EQ(copyFailure<EIntOverflow>("C:\\a\\big.dcx", "C:\\b\\big.dcx"), "Integer overflow");
+  EXPECT_EQ(copyFailure<EIntOverflow>("C:\\a\\big.dcx", "C:\\b\\big.dcx"), std::string{texts::IntegerOverflow});
   EXPECT_EQ(files.files.at("C:\\b\\big.dcx").size(), largest);
   EXPECT_FALSE(files.files.contains("C:\\b\\big.dcx.partial"));
   EXPECT_EQ(files.openNow, 0);
@@ -210,18 +211,18 @@ TEST_F(CheckedCopyTest, BytesThatFailTheCheckLeaveTheDestinationAsItWas) {
 
 TEST_F(CheckedCopyTest, AFailureLeavesThePreviousFileAndNoPartOfTheCopy) {
   files.failReadAt["C:\\a\\src.dcx"] = 2000;
-  EXPECT_EQ(keepFailure<EReadError>(), "Cannot read file \"full:C:\\a\\src.dcx\". System text 23");
+  EXPECT_EQ(keepFailure<EReadError>(), message(texts::CannotReadFile, "full:C:\\a\\src.dcx", "System text 23"));
   files.failReadAt.clear();
 
   files.failFlush.insert("C:\\b\\dst.dcx.partial");
-  EXPECT_EQ(keepFailure<EWriteError>(), "Cannot write file \"full:C:\\b\\dst.dcx\". System text 112");
+  EXPECT_EQ(keepFailure<EWriteError>(), message(texts::CannotWriteFile, "full:C:\\b\\dst.dcx", "System text 112"));
   files.failFlush.clear();
 
   files.readOnly.insert("C:\\b\\dst.dcx");
-  EXPECT_EQ(keepFailure<EFCreateError>(), "Cannot create file \"full:C:\\b\\dst.dcx\". System text 5");
+  EXPECT_EQ(keepFailure<EFCreateError>(), message(texts::CannotCreateFile, "full:C:\\b\\dst.dcx", "System text 5"));
 
   files.folders.erase("C:\\b");
-  EXPECT_EQ(keepFailure<EFCreateError>(), "Cannot create file \"full:C:\\b\\dst.dcx\". System text 3");
+  EXPECT_EQ(keepFailure<EFCreateError>(), message(texts::CannotCreateFile, "full:C:\\b\\dst.dcx", "System text 3"));
 
   EXPECT_EQ(files.files.at("C:\\b\\dst.dcx").content, "previous");
   EXPECT_FALSE(files.files.contains("C:\\b\\dst.dcx.partial"));
@@ -252,11 +253,10 @@ TEST_F(CheckedCopyTest, AnUnfinishedCopyLeftBehindIsRemovedOrNamed) {
   struct Case {
     const char* left;
     bool folder;
-    const char* message;
+    const char* systemText;
   };
-  for (const Case& c : {Case{"a folder", true, "Cannot delete file \"full:C:\\b\\dst.dcx.partial\". System text 5"},
-                        Case{"a file another program holds", false,
-                             "Cannot delete file \"full:C:\\b\\dst.dcx.partial\". System text 32"}}) {
+  for (const Case& c : {Case{"a folder", true, "System text 5"},
+                        Case{"a file another program holds", false, "System text 32"}}) {
     SCOPED_TRACE(c.left);
     files.files["C:\\b\\dst.dcx"] = FakeFile{"previous"};
     files.folders.erase(partial);
@@ -268,7 +268,7 @@ TEST_F(CheckedCopyTest, AnUnfinishedCopyLeftBehindIsRemovedOrNamed) {
       files.files[partial] = FakeFile{"held"};
       files.heldElsewhere.insert(partial);
     }
-    EXPECT_EQ(keepFailure<EFDeleteError>(), c.message);
+    EXPECT_EQ(keepFailure<EFDeleteError>(), message(texts::CannotDeleteFile, "full:" + partial, c.systemText));
     EXPECT_EQ(files.files.at("C:\\b\\dst.dcx").content, "previous");
     EXPECT_EQ(files.openNow, 0);
   }

@@ -5,6 +5,7 @@
 #include "costumes/costume_manager.h"
 #include "costumes/errors.h"
 #include "tests/core/counting_message_step.h"
+#include "tests/core/messages.h"
 #include "tests/core/failure_of.h"
 #include "tests/core/fake_file_system.h"
 #include "tests/core/fake_game.h"
@@ -77,9 +78,9 @@ class OriginalsTest : public ::testing::Test {
 };
 
 std::string notOriginalsBox(const std::vector<std::string>& costumes) {
-  std::string text = "These costume files are not the game's originals, so no backup was made of them:\n";
-  for (const auto& costume : costumes) text += "\"full:" + Actors + costume + "\"\n";
-  return text + "Put the originals back from the game's disc or installer, then start Qorvel again.";
+  std::vector<std::string> fullPaths;
+  for (const auto& costume : costumes) fullPaths.push_back("full:" + Actors + costume);
+  return texts::notOriginalsMessage(fullPaths);
 }
 
 // Ghost wears Neo; then his backup loses a copy, or the whole folder goes.
@@ -89,15 +90,15 @@ TEST_F(OriginalsTest, AModelInPlaceIsNeverKeptWhateverTheBackupLost) {
   struct Case {
     const char* lost;
     std::vector<std::string> notKept;
-    const char* restoreFailure;
+    std::string restoreFailure;
   };
   const Case cases[] = {
       {"one backup copy", {"Ghost_Costume01.dcx"},
-       "Cannot open file \"full:C:\\Game\\actors\\back\\Ghost_Costume01.dcx\". System text 2"},
+       message(texts::CannotOpenFile, "full:C:\\Game\\actors\\back\\Ghost_Costume01.dcx", "System text 2")},
       {"the whole backup folder",
        {"Ghost_Costume01.dcx", "Ghost_Costume02.dcx", "Ghost_Costume03.dcx", "Ghost_Costume04.dcx",
         "Ghost_Costume04b.dcx", "Ghost_Costume05.dcx"},
-       "Cannot open file \"full:C:\\Game\\actors\\back\\Ghost_Costume01.dcx\". System text 2"},
+       message(texts::CannotOpenFile, "full:C:\\Game\\actors\\back\\Ghost_Costume01.dcx", "System text 2")},
   };
   const FakeFileSystem fresh = files;
   for (const Case& c : cases) {
@@ -160,8 +161,7 @@ TEST_F(OriginalsTest, ADamagedBackupCopyIsRefusedAndTheCostumeStaysAsItIs) {
     start();
 
     EXPECT_EQ(failureOf<EDamagedBackupCopy>([&] { run(Restore, Restore); }),
-              "Cannot restore file \"full:C:\\Game\\actors\\back\\Ghost_Costume03.dcx\". "
-              "The backup copy is damaged");
+              message(texts::DamagedBackupCopy, "full:C:\\Game\\actors\\back\\Ghost_Costume03.dcx"));
     EXPECT_EQ(content("Ghost_Costume02.dcx"), original("Ghost_Costume02.dcx"));
     EXPECT_EQ(content("Ghost_Costume03.dcx"), model(Neo));
     EXPECT_FALSE(files.files.contains(Actors + "Ghost_Costume03.dcx.partial"));
@@ -213,8 +213,7 @@ TEST_F(OriginalsTest, ASwapNeverOverwritesACostumeWhoseOriginalIsNotKept) {
   EXPECT_EQ(failureOf<ENotOriginals>([&] { start(); }), notOriginalsBox({"Ghost_Costume02.dcx"}));
 
   EXPECT_EQ(failureOf<EOriginalNotKept>([&] { run(Neo, Neo); }),
-            "Cannot overwrite file \"full:C:\\Game\\actors\\Ghost_Costume02.dcx\". "
-            "Its original is not in the backup");
+            message(texts::OriginalNotKept, "full:C:\\Game\\actors\\Ghost_Costume02.dcx"));
   EXPECT_EQ(content("Ghost_Costume01.dcx"), model(Neo));
   EXPECT_EQ(content("Ghost_Costume02.dcx"), "a mod's costume");
   EXPECT_EQ(content("Ghost_Costume03.dcx"), original("Ghost_Costume03.dcx"));

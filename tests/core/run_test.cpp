@@ -3,6 +3,7 @@
 #include "costumes/costume_manager.h"
 #include "costumes/errors.h"
 #include "tests/core/counting_message_step.h"
+#include "tests/core/messages.h"
 #include "tests/core/fake_file_system.h"
 #include "tests/core/fake_game.h"
 #include "tests/core/records.h"
@@ -118,7 +119,7 @@ TEST_F(RunTest, NeoForGhostAndNiobeAsHerself) {
 // before the application ends.
 TEST_F(RunTest, AGameThatCannotStartIsShownBeforeTheApplicationEnds) {
   window.ghost = 1;
-  game.failure = "Cannot start the game \"C:\\Game\\matrix.exe\". System text 2";
+  game.failure = message(texts::CannotStartTheGame, "C:\\Game\\matrix.exe", "System text 2");
   clickOkAndPlay();
 
   EXPECT_EQ(content("Ghost_Costume05.dcx"), "model neo.dcx");
@@ -253,7 +254,7 @@ TEST_F(RunTest, ACloseRequestedDuringARunThatFailsIsCarriedOutAfterIt) {
   clickOkAndPlay();
   // The error box first: a quit posted before it would end the box unseen.
   const std::vector<std::string> expected{
-      "Cannot open file \"full:" + Actors + "Twin01.dcx\". System text 2", "end"};
+      message(texts::CannotOpenFile, "full:" + Actors + "Twin01.dcx", "System text 2"), "end"};
   EXPECT_EQ(window.shown, expected);
   EXPECT_EQ(game.starts, 1);  // Ghost's swap had set playGame
 

@@ -8,6 +8,7 @@
 #include "app/win32/utf.h"
 #include "costumes/errors.h"
 #include "tests/core/counting_message_step.h"
+#include "tests/core/messages.h"
 #include "tests/core/failure_of.h"
 #include "tests/core/records.h"
 #include "tests/win32/game_folder.h"
@@ -101,13 +102,13 @@ TEST_F(CopyStepOnWindows, ASourceHeldOpenElsewhereCannotBeOpened) {
   writeFile(source, "held");
   const auto held = holdOpen(source);
   EXPECT_EQ(copyFailure<EFOpenError>(source, dest),
-            "Cannot open file \"" + source + "\". " + win32::systemErrorText(ERROR_SHARING_VIOLATION));
+            message(texts::CannotOpenFile, source, win32::systemErrorText(ERROR_SHARING_VIOLATION)));
   EXPECT_FALSE(fileExists(dest));
 }
 
 TEST_F(CopyStepOnWindows, AMissingSourceIsNamedInTheOpenError) {
   EXPECT_EQ(copyFailure<EFOpenError>(source, dest),
-            "Cannot open file \"" + source + "\". " + win32::systemErrorText(ERROR_FILE_NOT_FOUND));
+            message(texts::CannotOpenFile, source, win32::systemErrorText(ERROR_FILE_NOT_FOUND)));
 }
 
 // Each refused destination keeps its content, and nothing is left open.
@@ -115,19 +116,19 @@ TEST_F(CopyStepOnWindows, ARefusedDestinationGivesTheCreateErrorAndStaysAsItWas)
   writeFile(source, "new");
   const std::string missingFolder = folder.path() + "missing\\dest.dcx";
   EXPECT_EQ(copyFailure<EFCreateError>(source, missingFolder),
-            "Cannot create file \"" + missingFolder + "\". " + win32::systemErrorText(ERROR_PATH_NOT_FOUND));
+            message(texts::CannotCreateFile, missingFolder, win32::systemErrorText(ERROR_PATH_NOT_FOUND)));
 
   writeFile(dest, "kept");
   {
     const auto held = holdOpen(dest);
     EXPECT_EQ(copyFailure<EFCreateError>(source, dest),
-              "Cannot create file \"" + dest + "\". " + win32::systemErrorText(ERROR_SHARING_VIOLATION));
+              message(texts::CannotCreateFile, dest, win32::systemErrorText(ERROR_SHARING_VIOLATION)));
   }
   EXPECT_EQ(readFile(dest), "kept");
 
   setReadOnly(dest);
   EXPECT_EQ(copyFailure<EFCreateError>(source, dest),
-            "Cannot create file \"" + dest + "\". " + win32::systemErrorText(ERROR_ACCESS_DENIED));
+            message(texts::CannotCreateFile, dest, win32::systemErrorText(ERROR_ACCESS_DENIED)));
   EXPECT_EQ(readFile(dest), "kept");
 
   EXPECT_THROW(copy(source, source), EFCreateError);
@@ -156,7 +157,7 @@ TEST_F(CopyStepOnWindows, ACheckedCopyAppearsOnlyOnceCompleteAndAccepted) {
   setReadOnly(dest);
   writeFile(source, "newer");
   EXPECT_EQ(failureOf<EFCreateError>([&] { keep(true); }),
-            "Cannot create file \"" + dest + "\". " + win32::systemErrorText(ERROR_ACCESS_DENIED));
+            message(texts::CannotCreateFile, dest, win32::systemErrorText(ERROR_ACCESS_DENIED)));
   EXPECT_EQ(readFile(dest), "abc");
   EXPECT_FALSE(fileExists(dest + ".partial"));
 }
@@ -178,13 +179,13 @@ TEST_F(CopyStepOnWindows, AnUnfinishedCopyLeftBehindIsRemovedOrNamed) {
     writeFile(partial, "held");
     const auto held = holdOpen(partial);
     EXPECT_EQ(copyFailure<EFDeleteError>(source, dest),
-              "Cannot delete file \"" + partial + "\". " + win32::systemErrorText(ERROR_SHARING_VIOLATION));
+              message(texts::CannotDeleteFile, partial, win32::systemErrorText(ERROR_SHARING_VIOLATION)));
   }
   removeFile(partial);
 
   makeFolder(partial);
   EXPECT_EQ(copyFailure<EFDeleteError>(source, dest),
-            "Cannot delete file \"" + partial + "\". " + win32::systemErrorText(ERROR_ACCESS_DENIED));
+            message(texts::CannotDeleteFile, partial, win32::systemErrorText(ERROR_ACCESS_DENIED)));
   EXPECT_EQ(readFile(dest), "new");
   RemoveDirectoryW(win32::toWidePath(partial).c_str());
 }
@@ -211,7 +212,7 @@ TEST_F(CopyStepOnWindows, AFullDiskShowingAfterTheWriteNamesTheCopyAndRemovesIt)
     SCOPED_TRACE(size);
     writeFile(source, std::string(size, 's'));
     EXPECT_EQ(copyFailure<EWriteError>(source, copy),
-              "Cannot write file \"" + copy + "\". " + win32::systemErrorText(ERROR_DISK_FULL));
+              message(texts::CannotWriteFile, copy, win32::systemErrorText(ERROR_DISK_FULL)));
     EXPECT_FALSE(fileExists(copy));
     EXPECT_FALSE(fileExists(copy + ".partial"));
   }
@@ -229,7 +230,7 @@ TEST_F(CopyStepOnWindows, UnicodeAndLongPathsWork) {
   copy(unicode.path() + "Нео.dcx", deep + "Ghost_Costume01.dcx");
   EXPECT_EQ(readFile(deep + "Ghost_Costume01.dcx"), "neo");
   EXPECT_EQ(copyFailure<EFOpenError>(deep + "нет.dcx", deep + "x.dcx"),
-            "Cannot open file \"" + deep + "нет.dcx\". " + win32::systemErrorText(ERROR_FILE_NOT_FOUND));
+            message(texts::CannotOpenFile, deep + "нет.dcx",  win32::systemErrorText(ERROR_FILE_NOT_FOUND)));
 }
 
 }  // namespace

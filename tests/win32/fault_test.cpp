@@ -14,6 +14,7 @@
 #include "costumes/costume_manager.h"
 #include "costumes/errors.h"
 #include "tests/core/counting_message_step.h"
+#include "tests/core/messages.h"
 #include "tests/core/failure_of.h"
 #include "tests/core/fake_game.h"
 #include "tests/core/fixed_lists.h"
@@ -129,8 +130,8 @@ TEST(Faults, TheGameHoldingACostumeOpenStopsARunBeforeItIsTouched) {
   {
     const auto held = holdOpen(game.actors() + "Niobe_Costume02.dcx");
     EXPECT_EQ(failureOf<EFCreateError>([&] { start.run(Neo, Neo); }),
-              "Cannot create file \"" + game.actors() + "Niobe_Costume02.dcx\". " +
-                  win32::systemErrorText(ERROR_SHARING_VIOLATION));
+              message(texts::CannotCreateFile, game.actors() + "Niobe_Costume02.dcx", 
+                  win32::systemErrorText(ERROR_SHARING_VIOLATION)));
   }
   expectEveryOriginalKept(game);
   expectUsableAfterwards(game);
@@ -142,8 +143,8 @@ TEST(Faults, AReadOnlyCostumeIsReportedAndKept) {
   start.backUpOriginals();
   setReadOnly(game.actors() + "Ghost_Costume04.dcx");
   EXPECT_EQ(failureOf<EFCreateError>([&] { start.run(Morpheus, Neo); }),
-            "Cannot create file \"" + game.actors() + "Ghost_Costume04.dcx\". " +
-                win32::systemErrorText(ERROR_ACCESS_DENIED));
+            message(texts::CannotCreateFile, game.actors() + "Ghost_Costume04.dcx", 
+                win32::systemErrorText(ERROR_ACCESS_DENIED)));
   EXPECT_EQ(readFile(game.actors() + "Ghost_Costume04.dcx"), originalContent("Ghost_Costume04.dcx"));
   expectEveryOriginalKept(game);
 }
@@ -155,8 +156,8 @@ TEST(Faults, ABackupFolderThatCannotBeMadeStopsEverySwapBeforeItTouchesGhost) {
   Start start{game};
   EXPECT_EQ(failureOf<EInOutError>([&] { start.backUpOriginals(); }), "Invalid filename");
   EXPECT_EQ(failureOf<EFCreateError>([&] { start.run(Neo, Neo); }),
-            "Cannot create file \"" + game.actors() + "back\\Ghost_Costume01.dcx\". " +
-                win32::systemErrorText(ERROR_PATH_NOT_FOUND));
+            message(texts::CannotCreateFile, game.actors() + "back\\Ghost_Costume01.dcx", 
+                win32::systemErrorText(ERROR_PATH_NOT_FOUND)));
   EXPECT_THROW(start.run(NothingSelected, NothingSelected), EFOpenError);
   for (const auto& name : GhostCostumes) {
     if (!name.empty()) {
@@ -174,8 +175,8 @@ TEST(Faults, AFolderNamedLikeTheMarkerStillLetsSwapsKeepTheOriginals) {
   // Ghost's backup folder exists, so Ghost's swap keeps each original first;
   // Niobe's backup never ran and her folder is missing, so she is not swapped.
   EXPECT_EQ(failureOf<EFCreateError>([&] { start.run(Neo, Neo); }),
-            "Cannot create file \"" + game.actors() + "back1\\Niobe_Costume06.dcx\". " +
-                win32::systemErrorText(ERROR_PATH_NOT_FOUND));
+            message(texts::CannotCreateFile, game.actors() + "back1\\Niobe_Costume06.dcx", 
+                win32::systemErrorText(ERROR_PATH_NOT_FOUND)));
   EXPECT_EQ(readFile(game.actors() + "Ghost_Costume05.dcx"), modelContent("neo.dcx"));
   expectEveryOriginalKept(game);
 }
@@ -256,8 +257,8 @@ TEST(Faults, AFullDiskDuringASwapLeavesTheCostumeInPlace) {
   const std::string neo = game.actors() + "neo.dcx";
   writeFile(neo, modelContent("neo.dcx", 64 * 1024));
   EXPECT_EQ(failureOf<EWriteError>([&] { start.run(Neo, NothingSelected); }),
-            "Cannot write file \"" + game.actors() + "Ghost_Costume01.dcx\". " +
-                win32::systemErrorText(ERROR_DISK_FULL));
+            message(texts::CannotWriteFile, game.actors() + "Ghost_Costume01.dcx", 
+                win32::systemErrorText(ERROR_DISK_FULL)));
   expectEveryCostumeWhole(game, Size);
   EXPECT_EQ(readFile(game.actors() + "Ghost_Costume01.dcx"), originalContent("Ghost_Costume01.dcx", Size));
 
@@ -325,7 +326,7 @@ TEST(Faults, AModelOverTwoGibibytesIsRefusedAndLosesNothing) {
     ASSERT_TRUE(SetFilePointerEx(model.get(), size, nullptr, FILE_BEGIN));
     ASSERT_TRUE(SetEndOfFile(model.get()));
   }
-  EXPECT_EQ(failureOf<EIntOverflow>([&] { start.run(Neo, NothingSelected); }), "Integer overflow");
+  EXPECT_EQ(failureOf<EIntOverflow>([&] { start.run(Neo, NothingSelected); }), std::string{texts::IntegerOverflow});
   expectEveryCostumeWhole(game);  // no 2 GiB stub left behind
   expectEveryOriginalKept(game);
   removeFile(game.actors() + "neo.dcx");
@@ -375,12 +376,12 @@ TEST(Faults, AModelInPlaceIsNeverKeptAsTheOriginal) {
     }
 
     Start next{game};
-    std::string box = "These costume files are not the game's originals, so no backup was made of them:\n";
-    for (const auto& name : c.notOriginals) box += "\"" + game.actors() + name + "\"\n";
-    box += "Put the originals back from the game's disc or installer, then start Qorvel again.";
-    EXPECT_EQ(failureOf<ENotOriginals>([&] { next.backUpOriginals(); }), box);
+    std::vector<std::string> notOriginals;
+    for (const auto& name : c.notOriginals) notOriginals.push_back(game.actors() + name);
+    EXPECT_EQ(failureOf<ENotOriginals>([&] { next.backUpOriginals(); }),
+              texts::notOriginalsMessage(notOriginals));
     EXPECT_EQ(failureOf<EFOpenError>([&] { next.run(NothingSelected, NothingSelected); }),
-              "Cannot open file \"" + back + c.notOriginals.front() + "\". " + win32::systemErrorText(ERROR_FILE_NOT_FOUND));
+              message(texts::CannotOpenFile, back + c.notOriginals.front(), win32::systemErrorText(ERROR_FILE_NOT_FOUND)));
     for (const auto& name : c.notOriginals) {
       EXPECT_EQ(readFile(game.actors() + name), modelContent("neo.dcx"));
       EXPECT_FALSE(fileExists(back + name));
@@ -419,7 +420,7 @@ TEST(Faults, ADamagedBackupCopyNeverReplacesTheCostume) {
     Start next{game};
     next.backUpOriginals();
     EXPECT_EQ(failureOf<EDamagedBackupCopy>([&] { next.run(NothingSelected, NothingSelected); }),
-              "Cannot restore file \"" + copy + "\". The backup copy is damaged");
+              message(texts::DamagedBackupCopy, copy));
     EXPECT_EQ(readFile(game.actors() + "Ghost_Costume02.dcx"), originalContent("Ghost_Costume02.dcx"));
     EXPECT_EQ(readFile(game.actors() + "Ghost_Costume03.dcx"), modelContent("neo.dcx"));
     EXPECT_EQ(readFile(copy), damaged);
@@ -480,7 +481,7 @@ TEST(Faults, AnUnfinishedCopyLeftBehindNeverBlocksAFileOrTakesItsName) {
 
   makeFolder(besideCostume);
   EXPECT_EQ(failureOf<EFDeleteError>([&] { start.run(Morpheus, NothingSelected); }),
-            "Cannot delete file \"" + besideCostume + "\". " + win32::systemErrorText(ERROR_ACCESS_DENIED));
+            message(texts::CannotDeleteFile, besideCostume, win32::systemErrorText(ERROR_ACCESS_DENIED)));
   EXPECT_EQ(readFile(game.actors() + "Ghost_Costume01.dcx"), modelContent("neo.dcx"));
   RemoveDirectoryW(win32::toWidePath(besideCostume).c_str());
 
@@ -499,7 +500,7 @@ TEST(Faults, AnUnfinishedCopyLeftBehindNeverBlocksAFileOrTakesItsName) {
   removeFile(cutShort.actors() + "back\\Ghost_Costume03.dcx");
   makeFolder(leftover);
   EXPECT_EQ(failureOf<EFDeleteError>([&] { Start{cutShort}.backUpOriginals(); }),
-            "Cannot delete file \"" + leftover + "\". " + win32::systemErrorText(ERROR_ACCESS_DENIED));
+            message(texts::CannotDeleteFile, leftover, win32::systemErrorText(ERROR_ACCESS_DENIED)));
   RemoveDirectoryW(win32::toWidePath(leftover).c_str());
 }
 

@@ -12,6 +12,7 @@
 #include "costumes/errors.h"
 #include "tests/core/counting_message_step.h"
 #include "tests/core/failure_of.h"
+#include "tests/core/messages.h"
 #include "tests/win32/game_folder.h"
 
 namespace qorvel::testing {
@@ -213,8 +214,8 @@ TEST_F(RunOnWindows, AGameOutsideTheToolsFolderIsNeverStarted) {
 
   manager->okAndPlay(window);
   EXPECT_EQ(window.ended, 1);
-  EXPECT_EQ(window.shown, (std::vector<std::string>{"Cannot start the game \"" + game_folder.path() +
-                                                     "matrix.exe\". " + win32::systemErrorText(ERROR_FILE_NOT_FOUND)}));
+  EXPECT_EQ(window.shown, (std::vector<std::string>{message(texts::CannotStartTheGame, game_folder.path() + "matrix.exe",
+                                                             win32::systemErrorText(ERROR_FILE_NOT_FOUND))}));
   EXPECT_EQ(gameRecord(elsewhere.path(), NoGameStarts), "");
   SetCurrentDirectoryW(win32::toWide(previous).c_str());
 }
@@ -240,7 +241,7 @@ TEST(GameStart, AGameThatCannotStartIsNamedWithTheSystemsReason) {
     if (c.content) writeFile(folder.path() + "matrix.exe", c.content);
     win32::Win32GameLauncher launcher{folder.path()};
     EXPECT_EQ(failureOf<Error>([&] { launcher.startGame(); }),
-              "Cannot start the game \"" + folder.path() + "matrix.exe\". " + c.reason);
+              message(texts::CannotStartTheGame, folder.path() + "matrix.exe", c.reason));
   }
 }
 
@@ -261,7 +262,7 @@ TEST(GameStart, EveryLengthOfTheGamesPathStartsOrIsNamed) {
       EXPECT_EQ(gameRecord(folder), "matrix.exe|" + asWorkingFolder(folder) + "\n");
     } else {
       EXPECT_GE(length, std::size_t{MAX_PATH}) << "a path that Windows can start: " << failure;
-      EXPECT_TRUE(failure.starts_with("Cannot start the game \"" + game + "\". ")) << failure;
+      EXPECT_TRUE(failure.starts_with(message(texts::CannotStartTheGame, game))) << failure;
       EXPECT_EQ(gameRecord(folder, NoGameStarts), "");
     }
   }
@@ -357,7 +358,7 @@ TEST(GameFolderLock, AFolderThatCannotBeOpenedIsReportedWithItsCause) {
   TempFolder parent;
   const std::string missing = parent.path() + "gone\\";
   EXPECT_EQ(failureOf<Error>([&] { win32::GameFolderLock::claim(missing); }),
-            "Cannot lock the game folder \"" + missing + "\". " + win32::systemErrorText(ERROR_FILE_NOT_FOUND));
+            message(texts::CannotLockTheGameFolder, missing, win32::systemErrorText(ERROR_FILE_NOT_FOUND)));
 }
 
 

@@ -1,0 +1,17 @@
+#pragma once
+// The program's messages as the tests expect them, built from its one table
+// of texts: a test pins which message a failure raises and what it names;
+// the player's guide's test pins the words themselves.
+#include <string>
+#include <string_view>
+
+#include "costumes/player_texts.h"
+
+namespace qorvel::testing {
+
+inline std::string message(std::string_view text, std::string_view path,
+                           std::string_view systemText = {}) {
+  return texts::filled(text, {{texts::Path, path}, {texts::SystemText, systemText}});
+}
+
+}  // namespace qorvel::testing
