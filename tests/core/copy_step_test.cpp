@@ -46,8 +46,9 @@ TEST_F(CopyStepTest, CopiesInBlocksWithAMessageStepBeforeEachRead) {
     std::size_t size;
     int messageSteps;
   };
-  for (const Case& c : {Case{0, 1}, Case{1, 1}, Case{1023, 1}, Case{1024, 2}, Case{1025, 2},
-                        Case{2048, 3}, Case{5000, 5}}) {
+  constexpr std::size_t Block = CopyStep::BlockSize;
+  for (const Case& c : {Case{0, 1}, Case{1, 1}, Case{Block - 1, 1}, Case{Block, 2}, Case{Block + 1, 2},
+                        Case{2 * Block, 3}, Case{4 * Block + Block / 2, 5}}) {
     SCOPED_TRACE(c.size);
     std::string content(c.size, '\0');
     for (std::size_t i = 0; i < c.size; ++i) content[i] = static_cast<char>(i * 7 + 3);
@@ -231,7 +232,8 @@ TEST_F(CheckedCopyTest, AFailureLeavesThePreviousFileAndNoPartOfTheCopy) {
 
 TEST_F(CheckedCopyTest, ReadsAFileThroughForItsFingerprintAndWritesARecordWhole) {
   EXPECT_EQ(copyStep.fingerprintOf("C:\\a\\src.dcx"), fingerprintOf(std::string(3000, 's')));
-  EXPECT_EQ(messages.steps.size(), 3u);
+  // A step before each read: the whole blocks, then the rest.
+  EXPECT_EQ(messages.steps.size(), 3000 / CopyStep::BlockSize + 1);
 
   copyStep.writeToKeep("record\n", "C:\\b\\record.txt");
   EXPECT_EQ(files.files.at("C:\\b\\record.txt").content, "record\n");

@@ -86,8 +86,8 @@ TEST_F(BackupOnWindows, AFolderNamedLikeTheMarkerIsRefusedAtEveryStart) {
 TEST_F(BackupOnWindows, ACostumeMissingAtFirstStartStopsTheFirstBackupThere) {
   removeFile(game_folder.actors() + "Ghost_Costume03.dcx");
   EXPECT_EQ(failureOfBackUp<EFOpenError>(),
-            message(texts::CannotOpenFile, game_folder.actors() + "Ghost_Costume03.dcx", 
-                win32::systemErrorText(ERROR_FILE_NOT_FOUND)));
+            message(texts::CannotOpenFile, game_folder.actors() + "Ghost_Costume03.dcx",
+                    win32::systemErrorText(ERROR_FILE_NOT_FOUND)));
   EXPECT_EQ(listFolder(backup("back")),
             "Ghost_Costume01.dcx Ghost_Costume02.dcx back.txt originals.sha256");
   EXPECT_EQ(listFolder(game_folder.actors()).find("back1"), std::string::npos);

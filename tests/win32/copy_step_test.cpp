@@ -60,7 +60,8 @@ TEST_F(CopyStepOnWindows, CopiesEverySizeWithAMessageStepBeforeEachRead) {
     std::size_t size;
     std::size_t messageSteps;
   };
-  for (const Case& c : {Case{0, 1}, Case{1024, 2}, Case{1025, 2}, Case{2048, 3}}) {
+  constexpr std::size_t Block = CopyStep::BlockSize;
+  for (const Case& c : {Case{0, 1}, Case{Block, 2}, Case{Block + 1, 2}, Case{2 * Block, 3}}) {
     SCOPED_TRACE(c.size);
     std::string content(c.size, '\0');
     for (std::size_t i = 0; i < c.size; ++i) content[i] = static_cast<char>(i % 251);

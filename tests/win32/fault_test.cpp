@@ -130,8 +130,8 @@ TEST(Faults, TheGameHoldingACostumeOpenStopsARunBeforeItIsTouched) {
   {
     const auto held = holdOpen(game.actors() + "Niobe_Costume02.dcx");
     EXPECT_EQ(failureOf<EFCreateError>([&] { start.run(Neo, Neo); }),
-              message(texts::CannotCreateFile, game.actors() + "Niobe_Costume02.dcx", 
-                  win32::systemErrorText(ERROR_SHARING_VIOLATION)));
+              message(texts::CannotCreateFile, game.actors() + "Niobe_Costume02.dcx",
+                      win32::systemErrorText(ERROR_SHARING_VIOLATION)));
   }
   expectEveryOriginalKept(game);
   expectUsableAfterwards(game);
@@ -143,8 +143,8 @@ TEST(Faults, AReadOnlyCostumeIsReportedAndKept) {
   start.backUpOriginals();
   setReadOnly(game.actors() + "Ghost_Costume04.dcx");
   EXPECT_EQ(failureOf<EFCreateError>([&] { start.run(Morpheus, Neo); }),
-            message(texts::CannotCreateFile, game.actors() + "Ghost_Costume04.dcx", 
-                win32::systemErrorText(ERROR_ACCESS_DENIED)));
+            message(texts::CannotCreateFile, game.actors() + "Ghost_Costume04.dcx",
+                    win32::systemErrorText(ERROR_ACCESS_DENIED)));
   EXPECT_EQ(readFile(game.actors() + "Ghost_Costume04.dcx"), originalContent("Ghost_Costume04.dcx"));
   expectEveryOriginalKept(game);
 }
@@ -156,8 +156,8 @@ TEST(Faults, ABackupFolderThatCannotBeMadeStopsEverySwapBeforeItTouchesGhost) {
   Start start{game};
   EXPECT_EQ(failureOf<EInOutError>([&] { start.backUpOriginals(); }), "Invalid filename");
   EXPECT_EQ(failureOf<EFCreateError>([&] { start.run(Neo, Neo); }),
-            message(texts::CannotCreateFile, game.actors() + "back\\Ghost_Costume01.dcx", 
-                win32::systemErrorText(ERROR_PATH_NOT_FOUND)));
+            message(texts::CannotCreateFile, game.actors() + "back\\Ghost_Costume01.dcx",
+                    win32::systemErrorText(ERROR_PATH_NOT_FOUND)));
   EXPECT_THROW(start.run(NothingSelected, NothingSelected), EFOpenError);
   for (const auto& name : GhostCostumes) {
     if (!name.empty()) {
@@ -175,16 +175,16 @@ TEST(Faults, AFolderNamedLikeTheMarkerStillLetsSwapsKeepTheOriginals) {
   // Ghost's backup folder exists, so Ghost's swap keeps each original first;
   // Niobe's backup never ran and her folder is missing, so she is not swapped.
   EXPECT_EQ(failureOf<EFCreateError>([&] { start.run(Neo, Neo); }),
-            message(texts::CannotCreateFile, game.actors() + "back1\\Niobe_Costume06.dcx", 
-                win32::systemErrorText(ERROR_PATH_NOT_FOUND)));
+            message(texts::CannotCreateFile, game.actors() + "back1\\Niobe_Costume06.dcx",
+                    win32::systemErrorText(ERROR_PATH_NOT_FOUND)));
   EXPECT_EQ(readFile(game.actors() + "Ghost_Costume05.dcx"), modelContent("neo.dcx"));
   expectEveryOriginalKept(game);
 }
 
-// The tool is killed at a chosen message step of a start (a copy of 8 KiB
-// takes 9 steps) and started again.
+// The tool is killed at a chosen message step of a start (a copy of eight
+// blocks takes 9 steps) and started again.
 TEST(Faults, KilledMidwayTheToolStartsAgainWithEveryOriginalKept) {
-  constexpr std::size_t CostumeSize = 8192;
+  constexpr std::size_t CostumeSize = 8 * CopyStep::BlockSize;
   struct Case {
     const char* when;
     bool backedUpBefore;
@@ -257,8 +257,8 @@ TEST(Faults, AFullDiskDuringASwapLeavesTheCostumeInPlace) {
   const std::string neo = game.actors() + "neo.dcx";
   writeFile(neo, modelContent("neo.dcx", 64 * 1024));
   EXPECT_EQ(failureOf<EWriteError>([&] { start.run(Neo, NothingSelected); }),
-            message(texts::CannotWriteFile, game.actors() + "Ghost_Costume01.dcx", 
-                win32::systemErrorText(ERROR_DISK_FULL)));
+            message(texts::CannotWriteFile, game.actors() + "Ghost_Costume01.dcx",
+                    win32::systemErrorText(ERROR_DISK_FULL)));
   expectEveryCostumeWhole(game, Size);
   EXPECT_EQ(readFile(game.actors() + "Ghost_Costume01.dcx"), originalContent("Ghost_Costume01.dcx", Size));
 
