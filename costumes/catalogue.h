@@ -8,7 +8,8 @@
 namespace qorvel {
 
 // Tables are indexed from 1, as the lists' items are; entry 0 is unused.
-inline constexpr std::array<std::string_view, 11> ModelFiles = {
+// Each table's length is its count: a name added here is everywhere.
+inline constexpr auto ModelFiles = std::to_array<std::string_view>({
     "",
     "neo.dcx",
     "Morpheus_coat.dcx",
@@ -20,9 +21,9 @@ inline constexpr std::array<std::string_view, 11> ModelFiles = {
     "AgentJohnson.dcx",
     "AgentSmith.dcx",
     "AgentThompson.dcx",
-};
+});
 
-inline constexpr std::array<std::string_view, 7> GhostCostumes = {
+inline constexpr auto GhostCostumes = std::to_array<std::string_view>({
     "",
     "Ghost_Costume01.dcx",
     "Ghost_Costume02.dcx",
@@ -30,9 +31,9 @@ inline constexpr std::array<std::string_view, 7> GhostCostumes = {
     "Ghost_Costume04.dcx",
     "Ghost_Costume04b.dcx",
     "Ghost_Costume05.dcx",
-};
+});
 
-inline constexpr std::array<std::string_view, 9> NiobeCostumes = {
+inline constexpr auto NiobeCostumes = std::to_array<std::string_view>({
     "",
     "Niobe_Costume06.dcx",
     "Niobe_Costume_x.dcx",
@@ -42,7 +43,7 @@ inline constexpr std::array<std::string_view, 9> NiobeCostumes = {
     "Niobe_Costume03.dcx",
     "Niobe_Costume04b.dcx",
     "Niobe_Costume05.dcx",
-};
+});
 
 enum class Hero { Ghost, Niobe };
 
@@ -55,8 +56,10 @@ struct HeroFiles {
   std::string_view costume(int i) const { return costumes[i]; }
 };
 
-inline constexpr HeroFiles GhostFiles{"back\\", GhostCostumes.data(), 6};
-inline constexpr HeroFiles NiobeFiles{"back1\\", NiobeCostumes.data(), 8};
+inline constexpr HeroFiles GhostFiles{"back\\", GhostCostumes.data(),
+                                      static_cast<int>(GhostCostumes.size()) - 1};
+inline constexpr HeroFiles NiobeFiles{"back1\\", NiobeCostumes.data(),
+                                      static_cast<int>(NiobeCostumes.size()) - 1};
 
 inline constexpr const HeroFiles& filesOf(Hero hero) {
   return hero == Hero::Ghost ? GhostFiles : NiobeFiles;
