@@ -60,13 +60,12 @@ inline constexpr std::string_view CannotLockTheGameFolder =
 inline constexpr std::string_view AlreadyRunning = "Qorvel is already running in this game folder.";
 inline constexpr std::string_view CannotStartTheGame = "Cannot start the game \"<path>\". <system text>";
 
-// Every text above that is a box's whole message; with notOriginalsMessage,
-// every message of a box.
+// Every text above that is a box's whole message. With the marker's texts
+// (InOutErrors) and notOriginalsMessage, every message of a box.
 inline constexpr std::array SingleMessages = {
-    CannotOpenFile, CannotCreateFile, CannotReadFile, CannotWriteFile, CannotDeleteFile,
-    DamagedBackupCopy, OriginalNotKept, IntegerOverflow, InOutErrors[0].text, InOutErrors[1].text, InOutErrors[2].text,
-    InOutErrors[3].text, InOutErrors[4].text, OtherInOutError, CannotLockTheGameFolder,
-    AlreadyRunning, CannotStartTheGame,
+    CannotOpenFile, CannotCreateFile, CannotReadFile, CannotWriteFile,
+    CannotDeleteFile, DamagedBackupCopy, OriginalNotKept, IntegerOverflow,
+    OtherInOutError, CannotLockTheGameFolder, AlreadyRunning, CannotStartTheGame,
 };
 
 // Where the system has no text for an error code, a message ends with this.

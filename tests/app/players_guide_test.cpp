@@ -48,6 +48,7 @@ MessageList messagesAsShown() {
   for (const std::string_view message : texts::SingleMessages) {
     messages.push_back(errorBoxText(message));
   }
+  for (const auto& marker : texts::InOutErrors) messages.push_back(errorBoxText(marker.text));
   messages.push_back(errorBoxText(texts::notOriginalsMessage({std::string{texts::Path}})));
   return messages;
 }
