@@ -20,13 +20,14 @@
 #include "app/win32/running_qorvel.h"
 #include "app/win32/system_library.h"
 #include "app/win32/utf.h"
+#include "costumes/actors_path.h"
 #include "costumes/player_texts.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
   using namespace qorvel;
   win32::loadDllsFromTheSystemFolderOnly();
   const std::string executable = win32::executablePath();
-  const std::string gameFolder = executable.substr(0, executable.rfind('\\') + 1);
+  const std::string gameFolder = folderOf(executable);
   const gui::Application application{applicationTitle(executable, gui::lowerCase)};
   // A second Qorvel in the same game folder would back up and copy the same
   // files as the first: it says so, shows the player the first one and ends

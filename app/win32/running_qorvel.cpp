@@ -7,6 +7,7 @@
 #include "app/win32/game_folder_lock.h"
 #include "app/win32/unique_handle.h"
 #include "app/win32/utf.h"
+#include "costumes/actors_path.h"
 
 namespace qorvel::win32 {
 namespace {
@@ -30,8 +31,7 @@ std::optional<std::string> programFolderOf(HWND window) {
   wchar_t path[MAX_PATH * 4];
   DWORD length = MAX_PATH * 4;
   if (!QueryFullProcessImageNameW(process.get(), 0, path, &length)) return std::nullopt;
-  const std::wstring_view program{path, length};
-  return toUtf8(program.substr(0, program.rfind(L'\\') + 1));
+  return folderOf(toUtf8({path, length}));
 }
 
 BOOL CALLBACK lookAt(HWND window, LPARAM context) {

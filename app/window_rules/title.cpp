@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "costumes/actors_path.h"
+
 namespace qorvel {
 namespace {
 
@@ -16,10 +18,7 @@ std::size_t characterLength(unsigned char lead) {
 }  // namespace
 
 std::string applicationTitle(std::string_view executablePath, LowerCase lowerCase) {
-  const std::size_t lastBackslash = executablePath.rfind('\\');
-  std::string_view name = lastBackslash == std::string_view::npos
-                              ? executablePath
-                              : executablePath.substr(lastBackslash + 1);
+  std::string_view name = executablePath.substr(folderOf(executablePath).size());
   name = name.substr(0, name.find('.'));
   if (name.empty()) return {};
   const std::size_t first = std::min(characterLength(static_cast<unsigned char>(name[0])), name.size());

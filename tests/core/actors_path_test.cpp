@@ -15,6 +15,7 @@ TEST(ActorsPath, IsTheExecutablesFolderThenActors) {
            Case{"D:\\tool.exe", "D:\\actors\\"},
            Case{"C:\\my.games\\v1.2 final\\Qorvel.exe", "C:\\my.games\\v1.2 final\\actors\\"},
            Case{"\\\\server\\share\\Игры\\Qorvel.exe", "\\\\server\\share\\Игры\\actors\\"},
+           Case{"Qorvel.exe", "actors\\"},
        }) {
     EXPECT_EQ(actorsPathOf(c.executable), c.actors);
   }
