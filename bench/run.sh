@@ -34,7 +34,6 @@ export WINEPREFIX=${WINEPREFIX:-$PWD/build/wine-prefix-$preset}
 [ -d "$WINEPREFIX" ] || qorvel_make_wine_prefix "$WINEPREFIX"
 work=$PWD/build/bench
 rm -rf "$work" && mkdir -p "$work/game/actors"
-chmod -R a+rwX "$work"
 # The X server picks a free display itself.
 display_file=$(mktemp)
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
@@ -67,7 +66,6 @@ cp "$build/bench/first_start_reference.exe" "$work/game/"
 # A run ends by starting the game: the tests' stand-in records its start and
 # ends, where a missing game would leave Qorvel's error box waiting.
 cp "$build/tests/win32/matrix.exe" "$work/game/"
-chmod -R a+rwX "$work"
 game=$(winpath "$work/game")
 
 echo "== First start, the backup of 14 x 4 MiB made, to the window shown ($preset)"

@@ -44,19 +44,6 @@ lay_out_game_folder() {
   cp "$build/app/Qorvel.exe" "$build/tools/demo/matrix.exe" "$game/"
 }
 
-# Wine runs as the prefix's owner (cmake/wine-run), who cannot read root's
-# cookie for the current display: give that user a copy of it.
-share_display() {
-  [ "$(id -u)" = 0 ] && command -v xauth >/dev/null || return 0
-  local cookie=$demo/Xauthority
-  rm -f "$cookie"
-  touch "$cookie"
-  chmod 600 "$cookie"
-  xauth extract - "$DISPLAY" 2>/dev/null | xauth -q -f "$cookie" merge - 2>/dev/null || true
-  chown "$(stat -c %U:%G "$WINEPREFIX")" "$cookie"
-  export XAUTHORITY=$cookie
-}
-
 start_virtual_screen() {
   local number
   for number in 45 46; do
@@ -81,7 +68,6 @@ stop_everything() {
 }
 
 run_on_current_display() {
-  share_display
   echo "Qorvel runs in $game"
   echo "Choose a character for each hero and press \"Ok and play\": the stand-in game"
   echo "then shows which character each hero wears."
@@ -124,10 +110,8 @@ cmake --preset "$preset" -B "$build" >/dev/null
 cmake --build "$build" --target qorvel demo_game -j"$(nproc)"
 
 lay_out_game_folder
-# Made with no display: wineboot needs none, and the current display may not
-# admit the prefix's owner before share_display.
+# Made with no display: wineboot needs none.
 DISPLAY='' qorvel_make_wine_prefix "$demo/wine-prefix"
-if [ "$(id -u)" = 0 ]; then chown -R "$(stat -c %U:%G "$WINEPREFIX")" "$game"; fi
 trap stop_everything EXIT
 
 if [ -n "${DISPLAY:-}" ]; then

@@ -50,33 +50,12 @@ qorvel_pick_wine() {
   fi
 }
 
-# A throwaway Wine prefix, owned by an unprivileged user when we are root
-# (as root, Wine ignores read-only files), with unmanaged windows (without a
-# window manager, managed windows take seconds to close under Xvfb).
-# The prefix's owner runs the tests' programs from the build folder, so every
-# folder above it must let others pass, and read its names: Wine reads them
-# to find a path's short form. A clone in a private temporary folder would
-# not let them.
-qorvel_let_through() {  # folder
-  local folder
-  folder=$(realpath "$1")
-  while [ "$folder" != / ]; do
-    if [ "$(($(stat -c %#a "$folder") & 5))" != 5 ]; then
-      echo "Letting the tests' user read and pass through $folder"
-      chmod o+rx "$folder"
-    fi
-    folder=$(dirname "$folder")
-  done
-}
-
+# A throwaway Wine prefix with unmanaged windows (without a window manager,
+# managed windows take seconds to close under Xvfb).
 qorvel_make_wine_prefix() {
-  local prefix=$1 owner=nobody group=nogroup
+  local prefix=$1
   rm -rf "$prefix"
   mkdir -p "$prefix/home"
-  if [ "$(id -u)" = 0 ]; then
-    chown -R "$owner:$group" "$prefix"
-    qorvel_let_through "$(dirname "$prefix")"
-  fi
   export WINEPREFIX=$prefix WINEDEBUG=-all LC_ALL=C.UTF-8
   local run=("$qorvel_tools/../cmake/wine-run")
   "${run[@]}" wineboot -i >/dev/null 2>&1
@@ -89,22 +68,23 @@ qorvel_make_wine_prefix() {
   "${run[@]}" wineserver -w
 }
 
-# Fixtures that only root can make, for the fault tests (each test skips
-# when its fixture is missing): a small disk that fills up, and a game folder
-# that the tests' unprivileged user may read but not change.
+# Fixtures of the fault tests (each test skips when its fixture is missing):
+# a small disk that fills up (a mount: root only), and a game folder that no
+# one may change (Wine runs without root's right to pass over file modes, so
+# root's tests meet it as a player would).
 qorvel_prepare_fault_fixtures() {
-  local small_disk=$1 read_only_game=$2 owner
-  owner=$(stat -c %U "$WINEPREFIX")
-  [ "$(id -u)" = 0 ] && [ "$owner" != root ] || return 0
-  mkdir -p "$small_disk"
-  if mountpoint -q "$small_disk" || mount -t tmpfs -o size=416k,mode=1777 tmpfs "$small_disk"; then
-    export QORVEL_SMALL_DISK=$small_disk
+  local small_disk=$1 read_only_game=$2 name
+  if [ "$(id -u)" = 0 ]; then
+    mkdir -p "$small_disk"
+    if mountpoint -q "$small_disk" || mount -t tmpfs -o size=416k,mode=755 tmpfs "$small_disk"; then
+      export QORVEL_SMALL_DISK=$small_disk
+    fi
   fi
-  rm -rf "$read_only_game"
+  if [ -d "$read_only_game" ]; then chmod -R u+w "$read_only_game" && rm -rf "$read_only_game"; fi
   mkdir -p "$read_only_game/actors"
-  local name
   for name in $(grep -o '"[A-Za-z0-9_]*\.dcx"' costumes/catalogue.h | tr -d '"'); do
     printf 'original %s' "$name" >"$read_only_game/actors/$name"
   done
+  chmod -R a-w "$read_only_game"
   export QORVEL_READ_ONLY_GAME=$read_only_game
 }

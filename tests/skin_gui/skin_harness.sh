@@ -19,7 +19,6 @@ backdrop_colour='#FF00FF'
 start_backdrop() {
   local deadline=$((SECONDS + 20))
   cp "$SKIN_BACKDROP" "$case_dir/backdrop.exe"
-  give_to_wine_user
   # Wine's own programs, started with the first of a session, would inherit
   # the output and hold ctest's pipe open: it goes to a file.
   (cd "$case_dir" && exec "$GUI_WINE_RUN" "$case_dir/backdrop.exe" >"$case_dir/backdrop.log" 2>&1 </dev/null) &
