@@ -2,15 +2,15 @@
 # Prints the benchmarks' figures for the Windows configurations, under Wine:
 #   bash bench/run.sh [win32|win64]
 # with no argument, for both, the shipped win32 first. Builds each preset
-# first. Needs the packages of tools/install-packages.sh; starts its own X
-# server for the window benchmarks.
+# first. Needs what tools/prepare-host.sh installs; starts its own X server
+# for the window benchmarks.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ $# = 0 ]; then
   bash bench/run.sh win32
   exec bash bench/run.sh win64
 fi
-source tools/install-packages.sh
+source tools/wine.sh
 qorvel_pick_wine
 preset=$1
 # Under qemu-i386 a figure holds the emulation's cost: it says so.

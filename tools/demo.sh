@@ -7,7 +7,8 @@
 # folder than the preset's own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source tools/install-packages.sh
+source tools/prepare-host.sh
+source tools/wine.sh
 
 demo=$PWD/build/demo
 game=$demo/game
@@ -89,7 +90,7 @@ run_on_virtual_screen() {
   echo "Screenshot of Qorvel's window: $screenshot"
 }
 
-qorvel_install_packages
+qorvel_prepare_host
 qorvel_pick_wine
 # The shipped program is 32-bit. Where this kernel runs no 32-bit code,
 # Wine's 32-bit loader runs through qemu-i386; where that fails too, the
