@@ -9,11 +9,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/prepare-host.sh
 source tools/wine.sh
+source tools/x-server.sh
 
 demo=$PWD/build/demo
 game=$demo/game
 wine_run=$PWD/cmake/wine-run
-xvfb_pid=
 
 # Each placeholder names its character on its first line; the stand-in game
 # reads it back to tell which character a hero's costume file now holds.
@@ -45,27 +45,9 @@ lay_out_game_folder() {
   cp "$build/app/Qorvel.exe" "$build/tools/demo/matrix.exe" "$game/"
 }
 
-start_virtual_screen() {
-  local number
-  for number in 45 46; do
-    [ -e "/tmp/.X$number-lock" ] && continue
-    Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp >"$demo/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    export DISPLAY=:$number
-    for _ in $(seq 50); do
-      xdpyinfo >/dev/null 2>&1 && return 0
-      sleep 0.1
-    done
-    echo "Xvfb did not start on :$number; see $demo/xvfb.log" >&2
-    return 1
-  done
-  echo "Displays :45 and :46 are both taken; end one of them and try again" >&2
-  return 1
-}
-
 stop_everything() {
   "$wine_run" wineserver -k 2>/dev/null || true
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  qorvel_stop_x_server
 }
 
 run_on_current_display() {
@@ -78,7 +60,7 @@ run_on_current_display() {
 
 run_on_virtual_screen() {
   local screenshot=$demo/qorvel.png
-  start_virtual_screen
+  qorvel_start_x_server "$demo"
   (cd "$game" && "$wine_run" "$game/Qorvel.exe") &
   if ! timeout 60 xdotool search --sync --onlyvisible --limit 1 --name '^Qorvel$' >/dev/null; then
     import -window root "$screenshot"

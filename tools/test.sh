@@ -7,6 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/prepare-host.sh
 source tools/wine.sh
+source tools/x-server.sh
 
 qorvel_prepare_host
 qorvel_pick_wine
@@ -53,16 +54,12 @@ start_wine() {  # preset
   # they must not hold the output of a test that ctest waits on. They start
   # here, on an X server of the tests' screen size: Wine keeps the screen
   # size that its session began with, and the window tests need the whole
-  # screen. The server picks a free display itself, so two test runs on one
-  # machine never meet.
-  local display_file warm_up_display
-  display_file=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
-  warm_up_display=$!
-  for _ in $(seq 50); do [ -s "$display_file" ] && break; sleep 0.1; done
-  DISPLAY=":$(head -n1 "$display_file")" cmake/wine-run wineboot </dev/null >/dev/null 2>&1
-  kill "$warm_up_display"
-  rm -f "$display_file"
+  # screen. The server and its DISPLAY end with the warm-up.
+  (
+    qorvel_start_x_server build
+    trap qorvel_stop_x_server EXIT
+    cmake/wine-run wineboot </dev/null >/dev/null 2>&1
+  )
 }
 
 # Runs a Windows preset's tests in a Wine session of their own, which ends

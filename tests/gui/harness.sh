@@ -11,7 +11,7 @@ set -euo pipefail
 : "${GUI_WORK:?}" "${GUI_ARTEFACTS:?}" "${WINEPREFIX:?}" "${QORVEL_WINE:?}"
 
 source "$(dirname "${BASH_SOURCE[0]}")/game_folder.sh"
-source "$(dirname "${BASH_SOURCE[0]}")/x_display.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../tools/x-server.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/wine_desktops.sh"
 
 gui_case=$(basename "$0" .sh)
@@ -23,7 +23,6 @@ actors=$game/actors
 # game must still work in the game folder.
 desk=$case_dir/desk
 
-xvfb_pid=
 qorvel_runner=
 case_win=
 win_id=''
@@ -46,9 +45,8 @@ check_equal() {  # what expected actual
 
 # --- the X server ---------------------------------------------------------
 
-# Displays 50 to 59 are the end-to-end tests' own.
 start_display() {
-  claim_display 50 59 "$case_dir" || fail "no free X display among :50 to :59"
+  qorvel_start_x_server "$case_dir" || fail "no X server of the case's own"
   watch_mapping
 }
 
@@ -307,9 +305,7 @@ end_case() {
     kill -KILL $pids 2>/dev/null || true
   fi
   [ -n "$qorvel_runner" ] && { wait "$qorvel_runner" 2>/dev/null || true; }
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null || true
-  fi
+  qorvel_stop_x_server
   wait 2>/dev/null || true
 }
 
