@@ -255,6 +255,23 @@ still_running() {
   [ -n "$(qorvel_windows 782x461)" ] || fail "Qorvel's window is gone"
 }
 
+# Proves that the window has handled all the input sent before, so that an
+# effect that has not shown by then never will: a click on "Help..." goes to
+# the same input queue after that input, and its box shows only once the
+# window has got that far. The help box must be Qorvel's only other window
+# (a menu or a box that the earlier input opened would be one more); it is
+# closed again.
+help_box_follows() {  # the input before, for the failure's message
+  click_at "${help_button[@]}"
+  find_box
+  read_box
+  check_equal "the box that \"Help...\" opens after $1" $'Qorvel\nno icon\nOK' \
+    "$box_caption"$'\n'"$box_icon"$'\n'"$box_buttons"
+  check_equal "Qorvel's other windows after $1" 1 "$(qorvel_windows other-than 782x461 | wc -l)"
+  press_in_box Escape
+  box_gone
+}
+
 screenshot() {  # name [x y width height]; the main window by default
   mkdir -p "$GUI_ARTEFACTS"
   local x=${2:-$win_x} y=${3:-$win_y} width=${4:-782} height=${5:-461}
