@@ -27,7 +27,8 @@ qorvel_packages=(
   zip
 )
 
-# Says what is about to change and why; fails, changing nothing, unless root.
+# Says what is about to change and why. Fails, changing nothing, unless
+# root: the step that asked then ends, even where its own caller goes on.
 qorvel_host_change() {  # what why
   if [ "$(id -u)" != 0 ]; then
     echo "This machine needs a change that only root can make: $1 ($2)" >&2
@@ -40,7 +41,7 @@ qorvel_install_packages() {
   local missing=() package
   if ! dpkg --print-foreign-architectures | grep -qx i386; then
     qorvel_host_change "adding the i386 architecture to dpkg" \
-      "Wine's 32-bit half and the X libraries that it draws with are i386 packages"
+      "Wine's 32-bit half and the X libraries that it draws with are i386 packages" || return 1
     dpkg --add-architecture i386
   fi
   for package in "${qorvel_packages[@]}"; do
@@ -48,7 +49,7 @@ qorvel_install_packages() {
       missing+=("$package")
   done
   if ((${#missing[@]})); then
-    qorvel_host_change "installing ${missing[*]}" "the build, the tests and the demo use them"
+    qorvel_host_change "installing ${missing[*]}" "the build, the tests and the demo use them" || return 1
     apt-get update -qq
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
   fi
@@ -65,7 +66,8 @@ qorvel_add_backports() {  # codename
     return 1
   fi
   qorvel_host_change "adding $suite from $mirror to apt's sources ($suite.sources)" \
-    "its qemu-user starts 32-bit Wine in seconds where Debian 12's own takes minutes; apt installs nothing from it unless asked to by name"
+    "its qemu-user starts 32-bit Wine in seconds, Debian 12's own in minutes; apt takes nothing from it unless asked by name" ||
+    return 1
   {
     echo "Types: deb"
     echo "URIs: $mirror"
@@ -88,7 +90,7 @@ qorvel_install_qemu_i386() {
   codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
   qorvel_add_backports "$codename" || return 1
   qorvel_host_change "installing qemu-user from $codename-backports" \
-    "this kernel runs no 32-bit code, and 32-bit Wine runs only through its qemu-i386"
+    "this kernel runs no 32-bit code, and 32-bit Wine runs only through its qemu-i386" || return 1
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
     -t "$codename-backports" qemu-user >/dev/null
 }
@@ -107,7 +109,7 @@ qorvel_mount_small_disk() {  # folder
   mkdir -p "$1"
   mountpoint -q "$1" && return 0
   qorvel_host_change "mounting a 416 KiB tmpfs on $1 until the tests end" \
-    "the tests of a full disk need a disk that fills up"
+    "the tests of a full disk need a disk that fills up" || return 1
   mount -t tmpfs -o size=416k,mode=755 tmpfs "$1"
 }
 
