@@ -2,15 +2,16 @@
 # Prints the benchmarks' figures for the Windows configurations, under Wine:
 #   bash bench/run.sh [win32|win64]
 # with no argument, for both, the shipped win32 first. Builds each preset
-# first. Needs the packages of tools/install-packages.sh; starts its own X
-# server for the window benchmarks.
+# first. Needs what tools/prepare-host.sh installs; starts its own X server
+# for the window benchmarks.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ $# = 0 ]; then
   bash bench/run.sh win32
   exec bash bench/run.sh win64
 fi
-source tools/install-packages.sh
+source tools/wine.sh
+source tools/x-server.sh
 qorvel_pick_wine
 preset=$1
 # Under qemu-i386 a figure holds the emulation's cost: it says so.
@@ -34,15 +35,8 @@ export WINEPREFIX=${WINEPREFIX:-$PWD/build/wine-prefix-$preset}
 [ -d "$WINEPREFIX" ] || qorvel_make_wine_prefix "$WINEPREFIX"
 work=$PWD/build/bench
 rm -rf "$work" && mkdir -p "$work/game/actors"
-chmod -R a+rwX "$work"
-# The X server picks a free display itself.
-display_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
-xvfb=$!
-trap 'cmake/wine-run wineserver -k 2>/dev/null || true; kill $xvfb 2>/dev/null || true; rm -f "$display_file"' EXIT
-for _ in $(seq 50); do [ -s "$display_file" ] && break; sleep 0.1; done
-[ -s "$display_file" ] || { echo "bench: the X server gave no display number within 5 s" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$display_file")"
+trap 'cmake/wine-run wineserver -k 2>/dev/null || true; qorvel_stop_x_server' EXIT
+qorvel_start_x_server "$work"
 cmake/wine-run wineserver -p || true  # one may be running already
 
 winpath() { echo "Z:${1//\//\\}"; }
@@ -67,7 +61,6 @@ cp "$build/bench/first_start_reference.exe" "$work/game/"
 # A run ends by starting the game: the tests' stand-in records its start and
 # ends, where a missing game would leave Qorvel's error box waiting.
 cp "$build/tests/win32/matrix.exe" "$work/game/"
-chmod -R a+rwX "$work"
 game=$(winpath "$work/game")
 
 echo "== First start, the backup of 14 x 4 MiB made, to the window shown ($preset)"

@@ -7,12 +7,13 @@
 # folder than the preset's own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source tools/install-packages.sh
+source tools/prepare-host.sh
+source tools/wine.sh
+source tools/x-server.sh
 
 demo=$PWD/build/demo
 game=$demo/game
 wine_run=$PWD/cmake/wine-run
-xvfb_pid=
 
 # Each placeholder names its character on its first line; the stand-in game
 # reads it back to tell which character a hero's costume file now holds.
@@ -44,44 +45,12 @@ lay_out_game_folder() {
   cp "$build/app/Qorvel.exe" "$build/tools/demo/matrix.exe" "$game/"
 }
 
-# Wine runs as the prefix's owner (cmake/wine-run), who cannot read root's
-# cookie for the current display: give that user a copy of it.
-share_display() {
-  [ "$(id -u)" = 0 ] && command -v xauth >/dev/null || return 0
-  local cookie=$demo/Xauthority
-  rm -f "$cookie"
-  touch "$cookie"
-  chmod 600 "$cookie"
-  xauth extract - "$DISPLAY" 2>/dev/null | xauth -q -f "$cookie" merge - 2>/dev/null || true
-  chown "$(stat -c %U:%G "$WINEPREFIX")" "$cookie"
-  export XAUTHORITY=$cookie
-}
-
-start_virtual_screen() {
-  local number
-  for number in 45 46; do
-    [ -e "/tmp/.X$number-lock" ] && continue
-    Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp >"$demo/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    export DISPLAY=:$number
-    for _ in $(seq 50); do
-      xdpyinfo >/dev/null 2>&1 && return 0
-      sleep 0.1
-    done
-    echo "Xvfb did not start on :$number; see $demo/xvfb.log" >&2
-    return 1
-  done
-  echo "Displays :45 and :46 are both taken; end one of them and try again" >&2
-  return 1
-}
-
 stop_everything() {
   "$wine_run" wineserver -k 2>/dev/null || true
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  qorvel_stop_x_server
 }
 
 run_on_current_display() {
-  share_display
   echo "Qorvel runs in $game"
   echo "Choose a character for each hero and press \"Ok and play\": the stand-in game"
   echo "then shows which character each hero wears."
@@ -91,7 +60,7 @@ run_on_current_display() {
 
 run_on_virtual_screen() {
   local screenshot=$demo/qorvel.png
-  start_virtual_screen
+  qorvel_start_x_server "$demo"
   (cd "$game" && "$wine_run" "$game/Qorvel.exe") &
   if ! timeout 60 xdotool search --sync --onlyvisible --limit 1 --name '^Qorvel$' >/dev/null; then
     import -window root "$screenshot"
@@ -103,7 +72,7 @@ run_on_virtual_screen() {
   echo "Screenshot of Qorvel's window: $screenshot"
 }
 
-qorvel_install_packages
+qorvel_prepare_host
 qorvel_pick_wine
 # The shipped program is 32-bit. Where this kernel runs no 32-bit code,
 # Wine's 32-bit loader runs through qemu-i386; where that fails too, the
@@ -124,10 +93,8 @@ cmake --preset "$preset" -B "$build" >/dev/null
 cmake --build "$build" --target qorvel demo_game -j"$(nproc)"
 
 lay_out_game_folder
-# Made with no display: wineboot needs none, and the current display may not
-# admit the prefix's owner before share_display.
+# Made with no display: wineboot needs none.
 DISPLAY='' qorvel_make_wine_prefix "$demo/wine-prefix"
-if [ "$(id -u)" = 0 ]; then chown -R "$(stat -c %U:%G "$WINEPREFIX")" "$game"; fi
 trap stop_everything EXIT
 
 if [ -n "${DISPLAY:-}" ]; then

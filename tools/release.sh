@@ -6,7 +6,7 @@
 # whenever it is built, so anyone can check a published zip by building it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source tools/install-packages.sh
+source tools/prepare-host.sh
 
 qorvel_install_packages
 version=$(head -n1 VERSION)

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# The test command: on a fresh Debian 12 machine, as root, installs what is
-# missing, builds the native, win32 and win64 configurations and runs every
-# test, the Windows ones under Wine, each configuration in a throwaway
-# prefix of its own.
+# The test command: on a fresh Debian 12 machine, as root, prepares the
+# machine (tools/prepare-host.sh says what it changes), builds the native,
+# win32 and win64 configurations and runs every test, the Windows ones under
+# Wine, each configuration in a throwaway prefix of its own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source tools/install-packages.sh
+source tools/prepare-host.sh
+source tools/wine.sh
+source tools/x-server.sh
 
-qorvel_install_packages
+qorvel_prepare_host
 qorvel_pick_wine
 
 status=0
@@ -22,9 +24,25 @@ done
 small_disk=$PWD/build/small-disk
 cleanup() {
   if [ -n "${WINEPREFIX:-}" ]; then cmake/wine-run wineserver -k 2>/dev/null || true; fi
-  if mountpoint -q "$small_disk"; then umount "$small_disk"; fi
+  qorvel_unmount_small_disk "$small_disk"
 }
 trap cleanup EXIT
+
+# Fixtures of the fault tests, which skip when theirs is missing: a small
+# disk that fills up (a mount: root only), and a game folder that no one may
+# change (Wine runs without root's right to pass over file modes, so root's
+# tests meet it as a player would).
+prepare_fault_fixtures() {
+  if qorvel_mount_small_disk "$small_disk"; then export QORVEL_SMALL_DISK=$small_disk; fi
+  local read_only_game=$PWD/build/read-only-game name
+  if [ -d "$read_only_game" ]; then chmod -R u+w "$read_only_game" && rm -rf "$read_only_game"; fi
+  mkdir -p "$read_only_game/actors"
+  for name in $(grep -o '"[A-Za-z0-9_]*\.dcx"' costumes/catalogue.h | tr -d '"'); do
+    printf 'original %s' "$name" >"$read_only_game/actors/$name"
+  done
+  chmod -R a-w "$read_only_game"
+  export QORVEL_READ_ONLY_GAME=$read_only_game
+}
 
 # Makes the preset's prefix and starts its Wine session.
 start_wine() {  # preset
@@ -36,17 +54,12 @@ start_wine() {  # preset
   # they must not hold the output of a test that ctest waits on. They start
   # here, on an X server of the tests' screen size: Wine keeps the screen
   # size that its session began with, and the window tests need the whole
-  # screen. The server picks a free display itself, so two test runs on one
-  # machine never meet.
-  local display_file warm_up_display
-  display_file=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
-  warm_up_display=$!
-  for _ in $(seq 50); do [ -s "$display_file" ] && break; sleep 0.1; done
-  DISPLAY=":$(head -n1 "$display_file")" cmake/wine-run wineboot </dev/null >/dev/null 2>&1
-  kill "$warm_up_display"
-  rm -f "$display_file"
-  qorvel_prepare_fault_fixtures "$small_disk" "$PWD/build/read-only-game"
+  # screen. The server and its DISPLAY end with the warm-up.
+  (
+    qorvel_start_x_server build
+    trap qorvel_stop_x_server EXIT
+    cmake/wine-run wineboot </dev/null >/dev/null 2>&1
+  )
 }
 
 # Runs a Windows preset's tests in a Wine session of their own, which ends
@@ -64,6 +77,7 @@ run_windows_tests() {  # preset
 started=$SECONDS
 ctest --preset native || status=1
 echo "native: tests ran in $((SECONDS - started)) s"
+prepare_fault_fixtures
 case $QORVEL_WIN32_ROUTE in
 wine32) run_windows_tests win32 ;;
 qemu-i386)

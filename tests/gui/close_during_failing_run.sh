@@ -10,7 +10,6 @@ make_game
 # Large enough that the run copies for a while.
 fill "$actors/neo.dcx" "model neo.dcx" $((16 * 1024 * 1024 + 1))
 rm "$actors/Morpheus_coat.dcx"
-give_to_wine_user
 start_qorvel
 find_window
 

@@ -16,7 +16,6 @@ for case in "missing|2" "not a program|193"; do
   else
     printf 'this is no program' >"$game/matrix.exe"
   fi
-  give_to_wine_user
   start_qorvel
   find_window
   select_field "${ghost_list[@]}"

@@ -29,7 +29,6 @@ make_game() {  # [costume_bytes]
   cp "$QORVEL_EXE" "$game/Qorvel.exe"
   cp "$GUI_STAND_IN_GAME" "$game/matrix.exe"
   cp "$GUI_PROBE" "$case_dir/probe.exe"
-  give_to_wine_user
 }
 
 # Backups as an earlier start left them, each file's content its own, so
@@ -46,12 +45,6 @@ make_backups() {
   for name in "${niobe_costumes[@]}"; do
     fill "$actors/back1/$name" "backup $name" 30001
   done
-  give_to_wine_user
-}
-
-# Wine runs as the prefix's owner (cmake/wine-run): the folders must be its.
-give_to_wine_user() {
-  chown -R --reference="$WINEPREFIX" "$case_dir"
 }
 
 # Snapshot of the files in the actors folder, or in the given files and

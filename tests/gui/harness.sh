@@ -11,7 +11,7 @@ set -euo pipefail
 : "${GUI_WORK:?}" "${GUI_ARTEFACTS:?}" "${WINEPREFIX:?}" "${QORVEL_WINE:?}"
 
 source "$(dirname "${BASH_SOURCE[0]}")/game_folder.sh"
-source "$(dirname "${BASH_SOURCE[0]}")/x_display.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../tools/x-server.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/wine_desktops.sh"
 
 gui_case=$(basename "$0" .sh)
@@ -23,7 +23,6 @@ actors=$game/actors
 # game must still work in the game folder.
 desk=$case_dir/desk
 
-xvfb_pid=
 qorvel_runner=
 case_win=
 win_id=''
@@ -46,9 +45,8 @@ check_equal() {  # what expected actual
 
 # --- the X server ---------------------------------------------------------
 
-# Displays 50 to 59 are the end-to-end tests' own.
 start_display() {
-  claim_display 50 59 "$case_dir" || fail "no free X display among :50 to :59"
+  qorvel_start_x_server "$case_dir" || fail "no X server of the case's own"
   watch_mapping
 }
 
@@ -257,6 +255,23 @@ still_running() {
   [ -n "$(qorvel_windows 782x461)" ] || fail "Qorvel's window is gone"
 }
 
+# Proves that the window has handled all the input sent before, so that an
+# effect that has not shown by then never will: a click on "Help..." goes to
+# the same input queue after that input, and its box shows only once the
+# window has got that far. The help box must be Qorvel's only other window
+# (a menu or a box that the earlier input opened would be one more); it is
+# closed again.
+help_box_follows() {  # the input before, for the failure's message
+  click_at "${help_button[@]}"
+  find_box
+  read_box
+  check_equal "the box that \"Help...\" opens after $1" $'Qorvel\nno icon\nOK' \
+    "$box_caption"$'\n'"$box_icon"$'\n'"$box_buttons"
+  check_equal "Qorvel's other windows after $1" 1 "$(qorvel_windows other-than 782x461 | wc -l)"
+  press_in_box Escape
+  box_gone
+}
+
 screenshot() {  # name [x y width height]; the main window by default
   mkdir -p "$GUI_ARTEFACTS"
   local x=${2:-$win_x} y=${3:-$win_y} width=${4:-782} height=${5:-461}
@@ -307,9 +322,7 @@ end_case() {
     kill -KILL $pids 2>/dev/null || true
   fi
   [ -n "$qorvel_runner" ] && { wait "$qorvel_runner" 2>/dev/null || true; }
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null || true
-  fi
+  qorvel_stop_x_server
   wait 2>/dev/null || true
 }
 

@@ -11,7 +11,6 @@ export WINEDLLOVERRIDES=oleacc=n,b
 begin_case
 make_game
 cp "$GUI_PLANTED_DLL" "$game/oleacc.dll"
-give_to_wine_user
 start_qorvel
 find_window
 check_equal "the window as a screen reader reads it" \

@@ -23,7 +23,7 @@ before=$(actors_digest)
 
 # Off "Ok and play" onto the panel below the lists.
 press_and_drag "${ok_and_play[@]}" 242 375
-sleep 1
+help_box_follows "the press dragged off \"Ok and play\""
 still_running
 check_equal "the actors folder" "$before" "$(actors_digest)"
 check_equal "the game's starts" "" "$(game_record)"

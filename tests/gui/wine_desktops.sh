@@ -16,7 +16,7 @@ wait_for_wine_desktops() {
   done
 }
 
-# The desktops' process ids. Programs of the prefix run as their owner. One
+# The desktops' process ids. Programs of the prefix run as its owner. One
 # whose environment can no longer be read is ending, and counts until it is
 # a zombie: by then it has let go of the desktop, and only its parent has
 # yet to hear of it, which may take seconds.

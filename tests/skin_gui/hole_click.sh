@@ -25,6 +25,16 @@ presses_behind() {
   grep -c '^ButtonPress' "$case_dir/behind.log" || true
 }
 
+# Those at a point of Qorvel's window: xev gives a press's place on the line
+# after its name.
+presses_behind_at() {  # x y
+  awk -v at="root:($((win_x + $1)),$((win_y + $2)))" '
+    /^ButtonPress/ { press = 1; next }
+    press && index($0, at) { presses++ }
+    { press = 0 }
+    END { print presses + 0 }' "$case_dir/behind.log"
+}
+
 for point in "${holes[@]}"; do
   read -r x y <<<"$point"
   click_at "$x" "$y"
@@ -35,10 +45,21 @@ for point in "${holes[@]}"; do
   done
 done
 
+# The clicks on the skin, then one more on a hole: the X server hands out
+# presses in the order they came, so once the window behind has that last
+# one, any of the others that went its way would be there too.
+read -r x y <<<"${holes[0]}"
 before=$(presses_behind)
+before_at_hole=$(presses_behind_at "$x" "$y")
 for point in "${skin[@]}"; do
   click_at $point
 done
-sleep 1
-check_equal "presses that reached the window behind through the skin" "$before" "$(presses_behind)"
+click_at "$x" "$y"
+deadline=$((SECONDS + 5))
+until (($(presses_behind_at "$x" "$y") > before_at_hole)); do
+  ((SECONDS < deadline)) || fail "the click on the hole at $x,$y after the skin's did not reach the window behind"
+  sleep 0.1
+done
+check_equal "presses that reached the window behind, the skin's and the hole's" \
+  "$((before + 1))" "$(presses_behind)"
 still_running

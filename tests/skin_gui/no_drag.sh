@@ -20,10 +20,9 @@ check_skin_not_white 100 100
 for drag_case in "${drags[@]}"; do
   read -r button what x y <<<"$drag_case"
   drag "$button" "$x" "$y" 60 45
-  sleep 1
+  # Nothing else opened either: no menu, no message box.
+  help_box_follows "a drag with button $button from $what"
   check_equal "the window's position after a drag with button $button from $what" \
     "$win_x $win_y" "$(window_position)"
-  # Nothing else opened either: no menu, no message box.
-  check_equal "Qorvel's other windows after the drag from $what" "" "$(qorvel_windows other-than 782x461)"
 done
 still_running

@@ -1,16 +1,11 @@
 # Sourced by each skin case: the end-to-end tests' harness (a private X
-# server, a fresh game folder, Qorvel under Wine), on the skin's own
-# displays, with what the skin's cases check: the screen against the skin
-# picture, the window's position, drags.
+# server, a fresh game folder, Qorvel under Wine), with what the skin's cases
+# check: the screen against the skin picture, the window's position, drags.
 #
 # From ctest, besides the harness's own: SKIN_PICTURE, the committed picture,
 # and SKIN_BACKDROP, the program that lies behind Qorvel's window.
 source "$(dirname "${BASH_SOURCE[0]}")/../gui/harness.sh"
 : "${SKIN_PICTURE:?}" "${SKIN_BACKDROP:?}"
-
-start_display() {
-  claim_display 60 69 "$case_dir" || fail "no free X display among :60 to :69"
-}
 
 # What lies behind Qorvel's window: a window of one colour over the whole
 # screen, started before Qorvel.
@@ -19,11 +14,10 @@ backdrop_colour='#FF00FF'
 start_backdrop() {
   local deadline=$((SECONDS + 20))
   cp "$SKIN_BACKDROP" "$case_dir/backdrop.exe"
-  give_to_wine_user
   # Wine's own programs, started with the first of a session, would inherit
   # the output and hold ctest's pipe open: it goes to a file.
   (cd "$case_dir" && exec "$GUI_WINE_RUN" "$case_dir/backdrop.exe" >"$case_dir/backdrop.log" 2>&1 </dev/null) &
-  # The screen's corners, as claim_display makes the screen.
+  # The screen's corners, as qorvel_start_x_server makes the screen.
   until [ "$(screen_pixel 0 0)" = "$backdrop_colour" ] && [ "$(screen_pixel 1279 1023)" = "$backdrop_colour" ]; do
     ((SECONDS < deadline)) || fail "the backdrop did not show: $(cat "$case_dir/backdrop.log")"
     sleep 0.2

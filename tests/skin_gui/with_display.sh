@@ -4,14 +4,13 @@
 # first program of a Wine session starts Wine's own long-lived programs,
 # which inherit its output, and on ctest's pipe they would hold the test open.
 set -euo pipefail
-source "$(dirname "$0")/../gui/x_display.sh"
+source "$(dirname "$0")/../../tools/x-server.sh"
 source "$(dirname "$0")/../gui/wine_desktops.sh"
 
-xvfb_pid=
 work=$(mktemp -d)
-trap 'if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid"; wait "$xvfb_pid" || true; fi; rm -rf "$work"' EXIT
+trap 'qorvel_stop_x_server; rm -rf "$work"' EXIT
 wait_for_wine_desktops || { echo "Wine's desktop of $WINEPREFIX did not end within 20 s" >&2; exit 1; }
-claim_display 60 69 "$work" || { echo "no free X display among :60 to :69" >&2; exit 1; }
+qorvel_start_x_server "$work"
 status=0
 "$@" >"$work/output" 2>&1 </dev/null || status=$?
 cat "$work/output"

@@ -213,7 +213,7 @@ TEST(Faults, KilledMidwayTheToolStartsAgainWithEveryOriginalKept) {
     win32::UniqueHandle child{process.hProcess};
     win32::UniqueHandle thread{process.hThread};
     for (int waited = 0; waited < 200 && !fileExists(game.path() + "paused.txt"); ++waited) Sleep(50);
-    ASSERT_TRUE(fileExists(game.path() + "paused.txt"));
+    ASSERT_TRUE(fileExists(game.path() + "paused.txt")) << "costume_run did not pause within 10 s";
     TerminateProcess(child.get(), 9);
     WaitForSingleObject(child.get(), INFINITE);
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <optional>
+#include <string>
 
 #include "app/win32/file_system.h"
 #include "app/win32/game_folder_lock.h"
@@ -13,6 +13,7 @@
 #include "tests/core/counting_message_step.h"
 #include "tests/core/failure_of.h"
 #include "tests/core/messages.h"
+#include "tests/win32/counting_launcher.h"
 #include "tests/win32/game_folder.h"
 
 namespace qorvel::testing {
@@ -38,15 +39,32 @@ void copyStandInGame(const std::string& folder) {
   writeFile(folder + "matrix.exe", readFile(besideThisTest("matrix.exe")));
 }
 
-// The game is started without waiting for it: give it time to say so. A
-// started game says so within half a second here.
-constexpr int GameStarts = 10000;
-constexpr int NoGameStarts = 1500;
-std::string gameRecord(const std::string& folder, int patienceMs = GameStarts) {
+// What the file holds so far, "" while there is none: the game may be
+// writing it still, so it is read sharing the writer's access.
+std::string contentSoFar(const std::string& path) {
+  const win32::UniqueHandle file{CreateFileW(win32::toWidePath(path).c_str(), GENERIC_READ,
+                                             FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)};
+  if (!file.valid()) return "";
+  std::string content(GetFileSize(file.get(), nullptr), '\0');
+  DWORD read = 0;
+  ReadFile(file.get(), content.data(), static_cast<DWORD>(content.size()), &read, nullptr);
+  content.resize(read);
+  return content;
+}
+
+// The line that the started game writes, once it is whole. The game is
+// started without waiting for it; here it writes within half a second.
+constexpr int GameWritesWithinMs = 10000;
+std::string gameRecord(const std::string& folder) {
   const std::string record = folder + "game-started.txt";
-  for (int waited = 0; waited < patienceMs && !fileExists(record); waited += 100) Sleep(100);
-  Sleep(200);
-  return fileExists(record) ? readFile(record) : "";
+  for (int waited = 0; waited < GameWritesWithinMs; waited += 50) {
+    const std::string content = contentSoFar(record);
+    if (content.ends_with('\n')) return content;
+    Sleep(50);
+  }
+  ADD_FAILURE() << "the game wrote no line to " << record << " within " << GameWritesWithinMs << " ms";
+  return "";
 }
 
 // The message of the failure that the action raises, "" for none.
@@ -97,7 +115,8 @@ class RunOnWindows : public ::testing::Test {
   GameFolder game_folder;
   win32::Win32FileSystem files;
   CountingMessageStep messages;
-  win32::Win32GameLauncher launcher{game_folder.path()};
+  win32::Win32GameLauncher systemLauncher{game_folder.path()};
+  CountingLauncher launcher{systemLauncher};
   std::unique_ptr<CostumeManager> manager;
   ListsAndClose window;
 };
@@ -112,6 +131,8 @@ TEST_F(RunOnWindows, NothingSelectedRestoresBothHeroesAndStartsTheGameOnce) {
 
   expectEveryOriginalInPlace();
   EXPECT_EQ(window.ended, 1);
+  EXPECT_EQ(launcher.starts, 1);
+  // The start as the system made it: the game runs, in its own folder.
   ASSERT_NE(currentFolder() + "\\", game_folder.path());
   EXPECT_EQ(gameRecord(game_folder.path()), "matrix.exe|" + asWorkingFolder(game_folder.path()) + "\n");
 }
@@ -125,7 +146,7 @@ TEST_F(RunOnWindows, NeoForGhostAndNiobeAsHerself) {
   for (int i = 1; i <= 6; ++i) EXPECT_EQ(readFile(actors(GhostCostumes[static_cast<std::size_t>(i)])), "model neo.dcx");
   EXPECT_EQ(readFile(actors("Niobe_Costume03.dcx")), "original Niobe_Costume03.dcx");
   EXPECT_EQ(readFile(game_folder.actors() + "back\\Ghost_Costume01.dcx"), "original Ghost_Costume01.dcx");
-  EXPECT_NE(gameRecord(game_folder.path()), "");
+  EXPECT_EQ(launcher.starts, 1);
 }
 
 TEST_F(RunOnWindows, TheSameCharacterForBothHeroesLeavesItsModelUnwritten) {
@@ -150,7 +171,8 @@ TEST_F(RunOnWindows, AMissingModelStopsTheRunAndExitStartsTheGameOnlyIfGhostWasD
     SCOPED_TRACE(c.missing);
     GameFolder fresh;
     copyStandInGame(fresh.path());
-    win32::Win32GameLauncher freshLauncher{fresh.path()};
+    win32::Win32GameLauncher freshSystemLauncher{fresh.path()};
+    CountingLauncher freshLauncher{freshSystemLauncher};
     CostumeManager run{files, messages, freshLauncher};
     run.backUpOriginals(fresh.tool());
     removeFile(fresh.actors() + c.missing);
@@ -163,9 +185,9 @@ TEST_F(RunOnWindows, AMissingModelStopsTheRunAndExitStartsTheGameOnlyIfGhostWasD
     EXPECT_EQ(readFile(fresh.actors() + "Niobe_Costume06.dcx"), "original Niobe_Costume06.dcx");
     EXPECT_EQ(run.playGame(), c.ghostDressed);
 
+    EXPECT_EQ(freshLauncher.starts, 0);
     run.close(window);  // "Exit"
-    EXPECT_EQ(gameRecord(fresh.path(), c.ghostDressed ? GameStarts : NoGameStarts) != "",
-              c.ghostDressed);
+    EXPECT_EQ(freshLauncher.starts, c.ghostDressed ? 1 : 0);
   }
 }
 
@@ -178,6 +200,7 @@ TEST_F(RunOnWindows, ARestoreStopsAtTheFirstFileTheBackupLacks) {
   EXPECT_EQ(readFile(actors("Ghost_Costume04.dcx")), "worn");
   EXPECT_TRUE(manager->playGame());
   EXPECT_EQ(window.ended, 0);
+  EXPECT_EQ(launcher.starts, 0);
 }
 
 // The game held Ghost's third costume open at the first start, so the backup
@@ -214,9 +237,11 @@ TEST_F(RunOnWindows, AGameOutsideTheToolsFolderIsNeverStarted) {
 
   manager->okAndPlay(window);
   EXPECT_EQ(window.ended, 1);
+  // The one start asked for is the tool's folder's, and the system refused
+  // it: no program was started from anywhere.
+  EXPECT_EQ(launcher.starts, 1);
   EXPECT_EQ(window.shown, (std::vector<std::string>{message(texts::CannotStartTheGame, game_folder.path() + "matrix.exe",
                                                              win32::systemErrorText(ERROR_FILE_NOT_FOUND))}));
-  EXPECT_EQ(gameRecord(elsewhere.path(), NoGameStarts), "");
   SetCurrentDirectoryW(win32::toWide(previous).c_str());
 }
 
@@ -258,12 +283,12 @@ TEST(GameStart, EveryLengthOfTheGamesPathStartsOrIsNamed) {
     copyStandInGame(folder);
     win32::Win32GameLauncher launcher{folder};
     const std::string failure = failureOrNothing([&] { launcher.startGame(); });
+    // A start that the system refused made no process: the failure says so.
     if (failure.empty()) {
       EXPECT_EQ(gameRecord(folder), "matrix.exe|" + asWorkingFolder(folder) + "\n");
     } else {
       EXPECT_GE(length, std::size_t{MAX_PATH}) << "a path that Windows can start: " << failure;
       EXPECT_TRUE(failure.starts_with(message(texts::CannotStartTheGame, game))) << failure;
-      EXPECT_EQ(gameRecord(folder, NoGameStarts), "");
     }
   }
 }
@@ -274,14 +299,13 @@ TEST_F(RunOnWindows, ACloseDuringARunWaitsForItsEnd) {
     if (step != 4) return;
     manager->close(window);
     EXPECT_EQ(window.ended, 0);
-    EXPECT_FALSE(fileExists(game_folder.path() + "game-started.txt"));
+    EXPECT_EQ(launcher.starts, 0);
   };
   manager->okAndPlay(window);
 
   EXPECT_EQ(readFile(actors("Niobe_Costume05.dcx")), "original Niobe_Costume05.dcx");
   EXPECT_EQ(window.ended, 1);
-  const std::string record = gameRecord(game_folder.path());
-  EXPECT_EQ(std::count(record.begin(), record.end(), '\n'), 1);
+  EXPECT_EQ(launcher.starts, 1);
 }
 
 }  // namespace

@@ -1,0 +1,124 @@
+#!/usr/bin/env bash
+# Every change that Qorvel's commands make to this machine (Debian 12), each
+# printed with its reason as it is made; when nothing needs changing, nothing
+# is printed. Sourced by the demo, test and release commands; run by itself,
+# it prepares what the demo and the tests need.
+#
+# Changes need root. Run as another user, it changes nothing: it names what
+# is missing and fails, and makes no small disk, so that the tests of a full
+# disk skip.
+#
+# Left as it is: every folder's owner and permissions, and the machine's
+# binfmt_misc entries. 32-bit programs reach qemu-i386 through an entry in a
+# private namespace (cmake/with-qemu-i386); Wine runs as the caller, and as
+# root without the right to pass over file modes (cmake/wine-run).
+set -euo pipefail
+qorvel_tools=$(dirname "${BASH_SOURCE[0]}")
+source "$qorvel_tools/debian-mirror.sh"
+
+qorvel_packages=(
+  cmake g++ googletest
+  g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
+  wine wine64 wine32:i386
+  xvfb xauth xdotool x11-utils imagemagick fonts-liberation fonts-wine
+  # Without these, 32-bit Wine draws text unlike 64-bit Wine.
+  libxrender1:i386 libxrandr2:i386 libxinerama1:i386 libxfixes3:i386
+  libxxf86vm1:i386 libxi6:i386 libxcursor1:i386 libxcomposite1:i386
+  zip
+)
+
+# Says what is about to change and why. Fails, changing nothing, unless
+# root: the step that asked then ends, even where its own caller goes on.
+qorvel_host_change() {  # what why
+  if [ "$(id -u)" != 0 ]; then
+    echo "This machine needs a change that only root can make: $1 ($2)" >&2
+    return 1
+  fi
+  echo "Changing this machine: $1, because $2"
+}
+
+qorvel_install_packages() {
+  local missing=() package
+  if ! dpkg --print-foreign-architectures | grep -qx i386; then
+    qorvel_host_change "adding the i386 architecture to dpkg" \
+      "Wine's 32-bit half and the X libraries that it draws with are i386 packages" || return 1
+    dpkg --add-architecture i386
+  fi
+  for package in "${qorvel_packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" ||
+      missing+=("$package")
+  done
+  if ((${#missing[@]})); then
+    qorvel_host_change "installing ${missing[*]}" "the build, the tests and the demo use them" || return 1
+    apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  fi
+}
+
+# Adds the release's backports suite, from the mirror that the machine
+# already uses, unless some source names it already.
+qorvel_add_backports() {  # codename
+  local suite=$1-backports mirror keyring
+  qorvel_apt_knows_suite "$suite" && return 0
+  read -r mirror keyring <<<"$(qorvel_debian_mirror "$1")"
+  if [ -z "$mirror" ]; then
+    echo "No Debian mirror for $1 in the apt sources: cannot add $suite" >&2
+    return 1
+  fi
+  qorvel_host_change "adding $suite from $mirror to apt's sources ($suite.sources)" \
+    "its qemu-user starts 32-bit Wine in seconds, Debian 12's own in minutes; apt takes nothing from it unless asked by name" ||
+    return 1
+  {
+    echo "Types: deb"
+    echo "URIs: $mirror"
+    echo "Suites: $suite"
+    echo "Components: main"
+    if [ -n "$keyring" ]; then echo "Signed-By: $keyring"; fi
+  } >"/etc/apt/sources.list.d/$suite.sources"
+  apt-get update -qq
+}
+
+# On a kernel that runs no 32-bit code (ia32 emulation off), 32-bit Wine
+# starts only through qemu-i386, in the version of the backports suite.
+qorvel_install_qemu_i386() {
+  local installed codename
+  /usr/lib/wine/wine --version >/dev/null 2>&1 && return 0
+  installed=$(dpkg-query -W -f='${Version}' qemu-user 2>/dev/null || true)
+  if [ -n "$installed" ] && dpkg --compare-versions "$installed" ge 1:10; then
+    return 0
+  fi
+  codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+  qorvel_add_backports "$codename" || return 1
+  qorvel_host_change "installing qemu-user from $codename-backports" \
+    "this kernel runs no 32-bit code, and 32-bit Wine runs only through its qemu-i386" || return 1
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+    -t "$codename-backports" qemu-user >/dev/null
+}
+
+# What the demo and the tests need. Without qemu-i386 the commands say what
+# they cannot do: the tests fail, the demo shows the 64-bit build.
+qorvel_prepare_host() {
+  qorvel_install_packages
+  qorvel_install_qemu_i386 || true
+}
+
+# A disk that fills up, for the tests of a full disk; root only, as a mount
+# is. Answers 1, changing nothing, for another user.
+qorvel_mount_small_disk() {  # folder
+  [ "$(id -u)" = 0 ] || return 1
+  mkdir -p "$1"
+  mountpoint -q "$1" && return 0
+  qorvel_host_change "mounting a 416 KiB tmpfs on $1 until the tests end" \
+    "the tests of a full disk need a disk that fills up" || return 1
+  mount -t tmpfs -o size=416k,mode=755 tmpfs "$1"
+}
+
+qorvel_unmount_small_disk() {  # folder
+  mountpoint -q "$1" || return 0
+  echo "Changing this machine back: unmounting the small disk on $1"
+  umount "$1"
+}
+
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+  qorvel_prepare_host
+fi

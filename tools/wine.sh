@@ -1,0 +1,40 @@
+# Sourced: how Windows programs run here, and the throwaway Wine prefixes
+# that they run in. Changes nothing on the machine (tools/prepare-host.sh
+# installs what this needs).
+qorvel_cmake=$(dirname "${BASH_SOURCE[0]}")/../cmake
+
+# How 32-bit Windows programs run here (QORVEL_WIN32_ROUTE): through wine32
+# as it is; or, where the kernel runs no 32-bit code at all (ia32 emulation
+# off), with Wine's 32-bit loader run by qemu-i386 (cmake/with-qemu-i386,
+# which programs reach through cmake/wine-run once QORVEL_I386_BY_QEMU=1);
+# or not at all. Without a working wine32, 64-bit programs need Wine's own
+# 64-bit loader, since the `wine` command would pick the 32-bit one.
+qorvel_pick_wine() {
+  if /usr/lib/wine/wine --version >/dev/null 2>&1; then
+    export QORVEL_WINE=wine QORVEL_WIN32_ROUTE=wine32
+    return 0
+  fi
+  export QORVEL_WINE=/usr/lib/wine/wine64 QORVEL_WIN32_ROUTE=none
+  if [ -x /usr/bin/qemu-i386 ] &&
+    "$qorvel_cmake/with-qemu-i386" /usr/lib/wine/wine --version >/dev/null 2>&1; then
+    QORVEL_WIN32_ROUTE=qemu-i386
+  fi
+}
+
+# A throwaway Wine prefix with unmanaged windows (without a window manager,
+# managed windows take seconds to close under Xvfb); exports WINEPREFIX and
+# what Wine needs besides.
+qorvel_make_wine_prefix() {  # folder
+  local prefix=$1 run=("$qorvel_cmake/wine-run")
+  rm -rf "$prefix"
+  mkdir -p "$prefix/home"
+  export WINEPREFIX=$prefix WINEDEBUG=-all LC_ALL=C.UTF-8
+  "${run[@]}" wineboot -i >/dev/null 2>&1
+  "${run[@]}" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+  # Windows underlines access keys only once the keyboard is used; Wine's
+  # own default shows them always. The prefix gets Windows' default: the
+  # window as a mouse player sees it, cues off (bit 0x20 of the first byte).
+  "${run[@]}" reg add 'HKCU\Control Panel\Desktop' /v UserPreferencesMask /t REG_BINARY \
+    /d 1000028012000000 /f >/dev/null 2>&1
+  "${run[@]}" wineserver -w
+}
