@@ -9,6 +9,7 @@
 #include "tests/core/failure_of.h"
 #include "tests/core/fake_file_system.h"
 #include "tests/core/fake_game.h"
+#include "tests/core/backup_copy_damages.h"
 #include "tests/core/fixed_lists.h"
 #include "tests/core/records.h"
 
@@ -142,20 +143,11 @@ TEST_F(OriginalsTest, ACostumeFirstWrittenByASwapIsNotKeptAsItsOriginal) {
 // A backup copy cut short or changed never replaces the costume in place;
 // the run stops at it, with the files before it done.
 TEST_F(OriginalsTest, ADamagedBackupCopyIsRefusedAndTheCostumeStaysAsItIs) {
-  struct Case {
-    const char* damage;
-    std::function<void(std::string&)> apply;
-  };
-  const Case cases[] = {
-      {"cut to 0 bytes", [](std::string& copy) { copy.clear(); }},
-      {"cut to half", [](std::string& copy) { copy.resize(copy.size() / 2); }},
-      {"one byte changed", [](std::string& copy) { copy[3] ^= 1; }},
-  };
   start();
   run(Neo, Restore);
   const FakeFileSystem dressed = files;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.damage);
+  for (const BackupCopyDamage& c : BackupCopyDamages) {
+    SCOPED_TRACE(c.name);
     files = dressed;
     c.apply(content("back\\Ghost_Costume03.dcx"));
     start();
@@ -167,7 +159,7 @@ TEST_F(OriginalsTest, ADamagedBackupCopyIsRefusedAndTheCostumeStaysAsItIs) {
     EXPECT_FALSE(files.files.contains(Actors + "Ghost_Costume03.dcx.partial"));
   }
 
-  // The issue's own case: the lists untouched, the original still in place.
+  // The case as a player meets it: the lists untouched, the original still in place.
   files = dressed;
   run(Restore, Restore);
   content("back\\Ghost_Costume01.dcx").clear();

@@ -17,6 +17,7 @@
 #include "tests/core/messages.h"
 #include "tests/core/failure_of.h"
 #include "tests/core/fake_game.h"
+#include "tests/core/backup_copy_damages.h"
 #include "tests/core/fixed_lists.h"
 #include "tests/core/records.h"
 #include "tests/win32/game_folder.h"
@@ -397,17 +398,8 @@ TEST(Faults, AModelInPlaceIsNeverKeptAsTheOriginal) {
 // A backup copy cut short or changed never replaces the costume in place:
 // the restore stops at it, naming it, after the files before it.
 TEST(Faults, ADamagedBackupCopyNeverReplacesTheCostume) {
-  struct Case {
-    const char* damage;
-    std::function<void(std::string&)> apply;
-  };
-  const Case cases[] = {
-      {"cut to 0 bytes", [](std::string& copy) { copy.clear(); }},
-      {"cut to half", [](std::string& copy) { copy.resize(copy.size() / 2); }},
-      {"one byte changed", [](std::string& copy) { copy[5] ^= 0x20; }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.damage);
+  for (const BackupCopyDamage& c : BackupCopyDamages) {
+    SCOPED_TRACE(c.name);
     GameFolder game;
     const std::string copy = game.actors() + "back\\Ghost_Costume03.dcx";
     Start start{game};
