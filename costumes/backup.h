@@ -2,7 +2,8 @@
 // The backup of the heroes' original costumes. Each backup folder holds a
 // copy of each original and a record of what each original is (its size
 // and SHA-256): nothing but a costume that is its original is ever kept as
-// one, and nothing but a copy that matches its record is ever restored.
+// one, nothing but an original is ever restored, and no costume that is the
+// last original left is ever overwritten.
 
 #include <array>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "costumes/copy_step.h"
 #include "costumes/file_system.h"
 #include "costumes/originals_record.h"
+#include "costumes/report.h"
 
 namespace qorvel {
 
@@ -47,33 +49,49 @@ enum class Keeping {
 };
 
 // One hero's backup folder: the copies of the originals and their record.
+// The record judges the copies only while it checks itself; a record that
+// does not, or is missing, is made again from the copies, each trusted as
+// the original it was made from unless it holds a model's bytes.
 class HeroBackup {
  public:
-  // Reads the folder's record; a folder without one has an empty record.
+  // Reads the folder's record.
   HeroBackup(FileSystem& files, CopyStep& copyStep, ModelFingerprints& models,
              const std::string& actorsPath, const HeroFiles& hero);
 
-  const std::string& folder() const { return folder_; }
   std::string costumePath(int costume) const;
+  std::string backupCopyPath(int costume) const;
 
   enum class MissingCostume { Report, Skip };
   // Makes sure that the costume's original is kept, when the costume in
   // place is that original. A backup copy that is recorded is not read.
   Keeping keep(int costume, MissingCostume missing);
-  // Copies the original back over the costume; a backup copy that does not
-  // match its record raises EDamagedBackupCopy and the costume stays as it is.
-  void restore(int costume);
+  // The same before the costume is overwritten, and a costume that may be
+  // its original (it has its recorded size) has its backup copy checked
+  // first: where the copy is damaged, the costume is the last original left,
+  // and is kept again. A costume of another size makes nothing read.
+  Keeping keepBeforeOverwriting(int costume);
 
-  // Puts the record on the disk where keeping added to it.
-  void saveRecord();
+  enum class Restored { Done, CopyMissing, CopyDamaged, CopyIsAModel };
+  // Copies the original back over the costume. A backup copy that is not
+  // the original leaves the costume as it is; where that costume is the
+  // original after all, it is kept again, and counts as restored.
+  Restored restore(int costume);
+
+  // Puts the record on the disk where it changed. A record that cannot be
+  // written costs nothing but the record: the report names it and why.
+  void saveRecord(Report& report);
   // The same, after a failure that is being reported: a record that cannot
   // be saved then leaves its new copies unrecorded, and the next start
   // records them.
   void saveRecordAfterFailure() noexcept;
 
  private:
-  std::string backupCopyPath(int costume) const;
+  std::string recordPath() const;
+  void readRecord();
+  Keeping keepFromCostume(int costume, MissingCostume missing);
+  bool mayBeTheOriginal(int costume);
   void record(std::string_view name, const Fingerprint& fingerprint);
+  void recordFromCopy(std::string_view name, const Fingerprint& fingerprint);
 
   FileSystem& files_;
   CopyStep& copyStep_;
@@ -81,16 +99,18 @@ class HeroBackup {
   const std::string& actorsPath_;
   const HeroFiles& hero_;
   std::string folder_;
-  OriginalsRecord record_;
+  OriginalsRecord found_;   // as the folder held it, checked or not
+  OriginalsRecord record_;  // what judges the copies
   bool recordChanged_ = false;
+  // Copies were taken into the record for what it did not say of them.
+  bool remadeFromCopies_ = false;
 };
 
 // The start-up backup of one hero: writes the marker of a first backup,
-// then keeps each costume that is its original and adds to notOriginals the
-// full path of each that is not. Only the first backup reports a costume
-// that the game folder lacks: later starts would show the same box each time.
+// then keeps each costume that is its original and reports each that is
+// not. Only the first backup reports a costume that the game folder lacks:
+// later starts would show the same box each time.
 void backUpHero(FileSystem& files, CopyStep& copyStep, ModelFingerprints& models,
-                const std::string& actorsPath, const HeroFiles& hero,
-                std::vector<std::string>& notOriginals);
+                const std::string& actorsPath, const HeroFiles& hero, Report& report);
 
 }  // namespace qorvel

@@ -150,7 +150,7 @@ Fingerprint CopyStep::fingerprintOf(const std::string& path) {
   return fingerprint;
 }
 
-std::string CopyStep::readWhole(const std::string& path) {
+std::optional<std::string> CopyStep::readSmall(const std::string& path, std::size_t largest) {
   Opened file = openSource(files_, path);
   std::string content;
   std::vector<std::byte> buffer(BlockSize);
@@ -160,6 +160,7 @@ std::string CopyStep::readWhole(const std::string& path) {
       throw EReadError(files_.fullPathName(path), files_.systemErrorText(error));
     }
     content.append(reinterpret_cast<const char*>(buffer.data()), read);
+    if (content.size() > largest) return std::nullopt;
     if (read < buffer.size()) return content;
   }
 }

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -50,8 +51,9 @@ class CopyStep {
   // Reads a file through, block by block as a copy does, for its fingerprint.
   Fingerprint fingerprintOf(const std::string& path);
 
-  // A small file's whole content, such as a record.
-  std::string readWhole(const std::string& path);
+  // A small file's whole content, such as a record; none when it holds
+  // more than largest bytes, of which no more are read.
+  std::optional<std::string> readSmall(const std::string& path, std::size_t largest);
 
   // Makes text the whole content of dest, whole or not at all, on the disk.
   void writeToKeep(std::string_view text, const std::string& dest);

@@ -13,10 +13,10 @@ void CostumeManager::backUpOriginals(std::string_view executablePath) {
   playGame_ = false;
   actorsPath_ = actorsPathOf(executablePath);
   ModelFingerprints models{files_, copyStep_, actorsPath_};
-  std::vector<std::string> notOriginals;
-  backUpHero(files_, copyStep_, models, actorsPath_, GhostFiles, notOriginals);
-  backUpHero(files_, copyStep_, models, actorsPath_, NiobeFiles, notOriginals);
-  if (!notOriginals.empty()) throw ENotOriginals(notOriginals);
+  doAndReport([&](Report& report) {
+    backUpHero(files_, copyStep_, models, actorsPath_, GhostFiles, report);
+    backUpHero(files_, copyStep_, models, actorsPath_, NiobeFiles, report);
+  });
 }
 
 // The copy step lets window messages through, so a click or a close request
@@ -31,8 +31,10 @@ void CostumeManager::okAndPlay(CostumeWindow& window) {
   try {
     // Niobe's list is read only when the run reaches her.
     ModelFingerprints models{files_, copyStep_, actorsPath_};
-    dressHero(Hero::Ghost, window.itemIndex(Hero::Ghost), models);
-    dressHero(Hero::Niobe, window.itemIndex(Hero::Niobe), models);
+    doAndReport([&](Report& report) {
+      dressHero(Hero::Ghost, window.itemIndex(Hero::Ghost), models, report);
+      dressHero(Hero::Niobe, window.itemIndex(Hero::Niobe), models, report);
+    });
   } catch (const std::exception& failure) {
     runInProgress_ = false;
     if (!closeAfterRun_) throw;
@@ -66,35 +68,59 @@ void CostumeManager::startGameIfChosen() {
   if (playGame_) launcher_.startGame();
 }
 
-void CostumeManager::dressHero(Hero hero, int itemIndex, ModelFingerprints& models) {
+namespace {
+
+std::string_view whyNotRestored(HeroBackup::Restored restored) {
+  switch (restored) {
+    case HeroBackup::Restored::CopyMissing: return texts::BackupCopyMissing;
+    case HeroBackup::Restored::CopyDamaged: return texts::BackupCopyDamaged;
+    default: return texts::BackupCopyIsAModel;
+  }
+}
+
+}  // namespace
+
+void CostumeManager::dressHero(Hero hero, int itemIndex, ModelFingerprints& models, Report& report) {
   const HeroFiles& heroFiles = filesOf(hero);
   HeroBackup backup{files_, copyStep_, models, actorsPath_, heroFiles};
-  if (!itemWearsModel(itemIndex)) {
-    for (int i = 1; i <= heroFiles.costumeCount; ++i) {
-      backup.restore(i);
-      playGame_ = true;
-    }
-    return;
-  }
-
-  const std::string model = actorsPath_ + std::string{ModelFiles[static_cast<std::size_t>(itemIndex)]};
   try {
-    for (int i = 1; i <= heroFiles.costumeCount; ++i) {
-      const std::string costume = backup.costumePath(i);
-      // A start whose backup failed may have left this original unkept: it
-      // is kept now, and if that fails the costume is not touched. A costume
-      // that is neither its original nor a model's copy is never overwritten.
-      if (backup.keep(i, HeroBackup::MissingCostume::Skip) == Keeping::NotTheOriginal) {
-        throw EOriginalNotKept(files_.fullPathName(costume));
-      }
-      copyStep_.copy(model, costume);
+    if (itemWearsModel(itemIndex)) {
+      swap(backup, heroFiles, actorsPath_ + std::string{ModelFiles[static_cast<std::size_t>(itemIndex)]});
+    } else {
+      restore(backup, heroFiles, report);
     }
   } catch (...) {
     backup.saveRecordAfterFailure();
     throw;
   }
-  backup.saveRecord();
+  backup.saveRecord(report);
+}
+
+void CostumeManager::swap(HeroBackup& backup, const HeroFiles& hero, const std::string& model) {
+  for (int i = 1; i <= hero.costumeCount; ++i) {
+    // A start whose backup failed may have left this original unkept, or its
+    // copy may have been damaged since: it is kept now, and if that fails the
+    // costume is not touched. A costume that is neither its original nor a
+    // model's copy is never overwritten.
+    if (backup.keepBeforeOverwriting(i) == Keeping::NotTheOriginal) {
+      throw EOriginalNotKept(files_.fullPathName(backup.costumePath(i)));
+    }
+    copyStep_.copy(model, backup.costumePath(i));
+  }
   playGame_ = true;
+}
+
+// A costume that cannot be restored is left as it is and the restore goes
+// on; a failure that would recur for every file stops it at the first.
+void CostumeManager::restore(HeroBackup& backup, const HeroFiles& hero, Report& report) {
+  for (int i = 1; i <= hero.costumeCount; ++i) {
+    const HeroBackup::Restored restored = backup.restore(i);
+    if (restored == HeroBackup::Restored::Done) {
+      playGame_ = true;
+    } else {
+      report.notRestored(whyNotRestored(restored), files_.fullPathName(backup.backupCopyPath(i)));
+    }
+  }
 }
 
 }  // namespace qorvel

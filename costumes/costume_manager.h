@@ -12,6 +12,7 @@
 #include "costumes/file_system.h"
 #include "costumes/game_launcher.h"
 #include "costumes/message_step.h"
+#include "costumes/report.h"
 
 namespace qorvel {
 
@@ -42,13 +43,15 @@ class CostumeManager {
   void close(CostumeWindow& window);
 
   const std::string& actorsPath() const { return actorsPath_; }
-  // Set once a run has applied Ghost's choice: every close then starts the
-  // game.
+  // Set once a run has dressed a hero in a model, or put back any original:
+  // every close then starts the game.
   bool playGame() const { return playGame_; }
 
  private:
   void startGameIfChosen();
-  void dressHero(Hero hero, int itemIndex, ModelFingerprints& models);
+  void dressHero(Hero hero, int itemIndex, ModelFingerprints& models, Report& report);
+  void swap(HeroBackup& backup, const HeroFiles& hero, const std::string& model);
+  void restore(HeroBackup& backup, const HeroFiles& hero, Report& report);
 
   CopyStep copyStep_;
   FileSystem& files_;

@@ -34,14 +34,10 @@ EReadError::EReadError(std::string_view fullPath, std::string_view systemText)
 EWriteError::EWriteError(std::string_view fullPath, std::string_view systemText)
     : Error(fileMessage(texts::CannotWriteFile, fullPath, systemText)) {}
 
-EDamagedBackupCopy::EDamagedBackupCopy(std::string_view fullPath)
-    : Error(fileMessage(texts::DamagedBackupCopy, fullPath)) {}
-
 EOriginalNotKept::EOriginalNotKept(std::string_view fullPath)
     : Error(fileMessage(texts::OriginalNotKept, fullPath)) {}
 
-ENotOriginals::ENotOriginals(const std::vector<std::string>& fullPaths)
-    : Error(texts::notOriginalsMessage(fullPaths)) {}
+EReport::EReport(const std::vector<std::string>& paragraphs) : Error(texts::reportMessage(paragraphs)) {}
 
 EGameStartError::EGameStartError(std::string_view gamePath, std::string_view systemText)
     : Error(fileMessage(texts::CannotStartTheGame, gamePath, systemText)) {}

@@ -44,13 +44,6 @@ class EWriteError : public Error {
   EWriteError(std::string_view fullPath, std::string_view systemText);
 };
 
-// A restore refused: the backup copy's bytes are not the original's that
-// the backup folder's record holds.
-class EDamagedBackupCopy : public Error {
- public:
-  explicit EDamagedBackupCopy(std::string_view fullPath);
-};
-
 // A swap refused: the costume is not its recorded original, and the
 // original is not in the backup either, so overwriting it could lose it.
 class EOriginalNotKept : public Error {
@@ -58,10 +51,12 @@ class EOriginalNotKept : public Error {
   explicit EOriginalNotKept(std::string_view fullPath);
 };
 
-// Costumes in place that are not the game's originals, so none was kept.
-class ENotOriginals : public Error {
+// What a start or a run tells the player once it has done what it could:
+// costumes not kept or not restored, a record made again or not saved, and
+// the failure that stopped it first, if one did. One box shows them all.
+class EReport : public Error {
  public:
-  explicit ENotOriginals(const std::vector<std::string>& fullPaths);
+  explicit EReport(const std::vector<std::string>& paragraphs);
 };
 
 // The game beside the tool could not be started.

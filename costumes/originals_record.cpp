@@ -9,6 +9,7 @@ constexpr std::string_view Heading =
     "# The original costume files kept in this folder: each one's size in bytes,\n"
     "# then its SHA-256. Check them here with: sha256sum -c originals.sha256\n";
 constexpr std::string_view SizeLineStart = "# size ";
+constexpr std::string_view DigestLineStart = "# SHA-256 of the lines above: ";
 
 std::optional<Sha256Digest> digestOf(std::string_view hex) {
   if (hex.size() != 64) return std::nullopt;
@@ -23,10 +24,28 @@ std::optional<Sha256Digest> digestOf(std::string_view hex) {
   return digest;
 }
 
+Sha256Digest digestOfText(std::string_view text) {
+  Sha256 digest;
+  digest.update(std::as_bytes(std::span{text.data(), text.size()}));
+  return digest.finish();
+}
+
+// Whether the text's last line is the digest of the lines above it.
+bool checksItself(std::string_view text) {
+  if (!text.ends_with('\n')) return false;
+  const std::size_t lastLine = text.rfind('\n', text.size() - 2) + 1;  // 0 for a text of one line
+  std::string_view line = text.substr(lastLine, text.size() - 1 - lastLine);
+  if (!line.starts_with(DigestLineStart)) return false;
+  line.remove_prefix(DigestLineStart.size());
+  const auto digest = digestOf(line);
+  return digest && *digest == digestOfText(text.substr(0, lastLine));
+}
+
 }  // namespace
 
-OriginalsRecord OriginalsRecord::parse(std::string_view text) {
-  OriginalsRecord record;
+OriginalsRecord::Reading OriginalsRecord::parse(std::string_view text, const HeroFiles& hero) {
+  Reading reading{OriginalsRecord{hero}, checksItself(text)};
+  OriginalsRecord& record = reading.record;
   while (!text.empty()) {
     const auto lineEnd = text.find('\n');
     std::string_view line = text.substr(0, lineEnd);
@@ -37,19 +56,19 @@ OriginalsRecord OriginalsRecord::parse(std::string_view text) {
       // "# size <bytes> <name>"
       line.remove_prefix(SizeLineStart.size());
       const auto space = line.find(' ');
-      if (space == std::string_view::npos || space + 1 == line.size()) continue;
+      if (space == std::string_view::npos) continue;
       std::uint64_t size = 0;
       const auto [end, error] = std::from_chars(line.data(), line.data() + space, size);
       if (error != std::errc{} || end != line.data() + space) continue;
-      record.entryFor(line.substr(space + 1)).size = size;
+      if (Entry* entry = record.entryFor(line.substr(space + 1))) entry->size = size;
     } else if (line.size() > 66 && line[64] == ' ' && (line[65] == ' ' || line[65] == '*')) {
       // "<digest>  <name>", or " *" before the name for binary mode
-      if (const auto digest = digestOf(line.substr(0, 64))) {
-        record.entryFor(line.substr(66)).digest = digest;
-      }
+      Entry* entry = record.entryFor(line.substr(66));
+      if (entry == nullptr) continue;
+      if (const auto digest = digestOf(line.substr(0, 64))) entry->digest = digest;
     }
   }
-  return record;
+  return reading;
 }
 
 std::string OriginalsRecord::text() const {
@@ -66,6 +85,10 @@ std::string OriginalsRecord::text() const {
     text += entry.name;
     text += '\n';
   }
+  const Sha256Digest digest = digestOfText(text);
+  text += DigestLineStart;
+  text += hexOf(digest);
+  text += '\n';
   return text;
 }
 
@@ -77,16 +100,28 @@ std::optional<Fingerprint> OriginalsRecord::find(std::string_view name) const {
 }
 
 void OriginalsRecord::add(std::string_view name, const Fingerprint& fingerprint) {
-  Entry& entry = entryFor(name);
-  entry.size = fingerprint.size;
-  entry.digest = fingerprint.digest;
+  Entry* entry = entryFor(name);
+  if (entry == nullptr) return;
+  entry->size = fingerprint.size;
+  entry->digest = fingerprint.digest;
 }
 
-OriginalsRecord::Entry& OriginalsRecord::entryFor(std::string_view name) {
-  for (Entry& entry : entries_) {
-    if (entry.name == name) return entry;
+bool OriginalsRecord::sameOriginalsAs(const OriginalsRecord& other) const {
+  for (int i = 1; i <= hero_->costumeCount; ++i) {
+    if (find(hero_->costume(i)) != other.find(hero_->costume(i))) return false;
   }
-  return entries_.emplace_back(Entry{std::string{name}, std::nullopt, std::nullopt});
+  return true;
+}
+
+// Null for a name that is none of the hero's costumes: it has no place here.
+OriginalsRecord::Entry* OriginalsRecord::entryFor(std::string_view name) {
+  for (Entry& entry : entries_) {
+    if (entry.name == name) return &entry;
+  }
+  for (int i = 1; i <= hero_->costumeCount; ++i) {
+    if (hero_->costume(i) == name) return &entries_.emplace_back(Entry{hero_->costume(i), std::nullopt, std::nullopt});
+  }
+  return nullptr;
 }
 
 }  // namespace qorvel

@@ -34,6 +34,33 @@ std::string notOriginalsMessage(const std::vector<std::string>& fullPaths) {
   return message;
 }
 
+std::string notRestoredMessage(const std::vector<NotRestoredCopy>& copies) {
+  std::string message{NotRestored};
+  message += '\n';
+  for (const auto& copy : copies) {
+    message += filled(copy.why, {{Path, copy.fullPath}});
+    message += '\n';
+  }
+  message += NotRestoredAdvice;
+  return message;
+}
+
+std::string reportMessage(const std::vector<std::string>& paragraphs) {
+  std::string message;
+  for (const auto& paragraph : paragraphs) {
+    if (!message.empty()) message += "\n\n";
+    message += withFullStop(paragraph);
+  }
+  return message;
+}
+
+std::string withFullStop(std::string_view message) {
+  std::string sentence{message};
+  // Bytes of non-ASCII characters all sort after ".", as their code does.
+  if (!sentence.empty() && static_cast<unsigned char>(sentence.back()) > '.') sentence += '.';
+  return sentence;
+}
+
 std::string filled(std::string_view text, std::initializer_list<Part> parts) {
   std::string result;
   for (std::size_t at = 0; at < text.size();) {

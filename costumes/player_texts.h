@@ -26,19 +26,49 @@ inline constexpr std::string_view CannotCreateFile = "Cannot create file \"<path
 inline constexpr std::string_view CannotReadFile = "Cannot read file \"<path>\". <system text>";
 inline constexpr std::string_view CannotWriteFile = "Cannot write file \"<path>\". <system text>";
 inline constexpr std::string_view CannotDeleteFile = "Cannot delete file \"<path>\". <system text>";
-inline constexpr std::string_view DamagedBackupCopy =
-    "Cannot restore file \"<path>\". The backup copy is damaged";
 inline constexpr std::string_view OriginalNotKept =
     "Cannot overwrite file \"<path>\". Its original is not in the backup";
-// One box for every costume of a start that is not an original: the first
-// line, then a line for each costume, then the advice.
+inline constexpr std::string_view IntegerOverflow = "Integer overflow";
+
+// What a start or a run tells the player once it has done what it could,
+// each in a paragraph of one box (reportMessage), after the failure that
+// stopped it, if one did. Each ends its own sentence.
+std::string reportMessage(const std::vector<std::string>& paragraphs);
+
+// Every costume of a start that is not an original: the first line, then a
+// line for each costume, then the advice.
 inline constexpr std::string_view NotOriginals =
     "These costume files are not the game's originals, so no backup was made of them:";
 inline constexpr std::string_view NotOriginalsCostume = "\"<path>\"";
 inline constexpr std::string_view NotOriginalsAdvice =
     "Put the originals back from the game's disc or installer, then start Qorvel again.";
 std::string notOriginalsMessage(const std::vector<std::string>& fullPaths);
-inline constexpr std::string_view IntegerOverflow = "Integer overflow";
+
+// Every costume that a restore left as it is: the first line, then a line
+// for each backup copy that could not be restored, then the advice.
+inline constexpr std::string_view NotRestored =
+    "These costume files were left as they are, because their backup copies cannot be restored:";
+inline constexpr std::string_view BackupCopyMissing = "\"<path>\" is missing";
+inline constexpr std::string_view BackupCopyDamaged = "\"<path>\" is damaged";
+inline constexpr std::string_view BackupCopyIsAModel = "\"<path>\" is a character's model, not the original";
+inline constexpr std::string_view NotRestoredAdvice =
+    "Put those originals back from the game's disc or installer, then press \"Ok and play\" again: "
+    "Qorvel keeps them anew.";
+struct NotRestoredCopy {
+  std::string_view why;  // one of the three lines above
+  std::string fullPath;
+};
+std::string notRestoredMessage(const std::vector<NotRestoredCopy>& copies);
+
+// A record of the originals that did not check itself against its own
+// digest, or was missing beside copies, and was made again from them.
+inline constexpr std::string_view RecordMadeAgain =
+    "The record of the originals \"<path>\" was missing or damaged, so it was made again from "
+    "the backup copies beside it.";
+// A record that could not be written: the failure's message, then this.
+inline constexpr std::string_view RecordNotSaved =
+    "The record of the originals was not saved: the backup copies were judged without it, and "
+    "Qorvel tries again at its next start.";
 
 // A failed step of writing a marker file, by its code: the system's number,
 // or the runtime's own 101 for a write that stored fewer bytes than asked.
@@ -61,12 +91,19 @@ inline constexpr std::string_view AlreadyRunning = "Qorvel is already running in
 inline constexpr std::string_view CannotStartTheGame = "Cannot start the game \"<path>\". <system text>";
 
 // Every text above that is a box's whole message. With the marker's texts
-// (InOutErrors) and notOriginalsMessage, every message of a box.
+// (InOutErrors), the report's paragraphs (notOriginalsMessage,
+// notRestoredMessage, RecordParagraphs) and withFullStop, every message of
+// a box.
 inline constexpr std::array SingleMessages = {
     CannotOpenFile, CannotCreateFile, CannotReadFile, CannotWriteFile,
-    CannotDeleteFile, DamagedBackupCopy, OriginalNotKept, IntegerOverflow,
+    CannotDeleteFile, OriginalNotKept, IntegerOverflow,
     OtherInOutError, CannotLockTheGameFolder, AlreadyRunning, CannotStartTheGame,
 };
+
+inline constexpr std::array RecordParagraphs = {RecordMadeAgain, RecordNotSaved};
+
+// The message as a sentence: a period added unless it ends with one.
+std::string withFullStop(std::string_view message);
 
 // Where the system has no text for an error code, a message ends with this.
 inline constexpr std::string_view SystemErrorWithoutText = "System error <number>";

@@ -50,6 +50,12 @@ MessageList messagesAsShown() {
   }
   for (const auto& marker : texts::InOutErrors) messages.push_back(errorBoxText(marker.text));
   messages.push_back(errorBoxText(texts::notOriginalsMessage({std::string{texts::Path}})));
+  std::vector<texts::NotRestoredCopy> notRestored;
+  for (const auto why : {texts::BackupCopyMissing, texts::BackupCopyDamaged, texts::BackupCopyIsAModel}) {
+    notRestored.push_back({why, std::string{texts::Path}});
+  }
+  messages.push_back(errorBoxText(texts::notRestoredMessage(notRestored)));
+  for (const std::string_view paragraph : texts::RecordParagraphs) messages.push_back(errorBoxText(paragraph));
   return messages;
 }
 

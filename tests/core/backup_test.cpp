@@ -134,7 +134,12 @@ TEST_F(BackupTest, AStartKeepsEveryBackupCopyAndCompletesTheMissingOnes) {
       }
     }
 
-    backUpOriginals();
+    // Copies without a record: the record is made from them, and the player told.
+    if (c.firstMissingCopy > 1) {
+      EXPECT_THROW(backUpOriginals(), EReport);
+    } else {
+      backUpOriginals();
+    }
 
     for (const auto& hero : {GhostFiles, NiobeFiles}) {
       const std::string folder = Actors + std::string{hero.backupFolder};

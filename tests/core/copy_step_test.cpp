@@ -238,7 +238,14 @@ TEST_F(CheckedCopyTest, ReadsAFileThroughForItsFingerprintAndWritesARecordWhole)
   copyStep.writeToKeep("record\n", "C:\\b\\record.txt");
   EXPECT_EQ(files.files.at("C:\\b\\record.txt").content, "record\n");
   EXPECT_EQ(files.callsOf("flush"), std::vector<std::string>{"C:\\b\\record.txt.partial"});
-  EXPECT_EQ(copyStep.readWhole("C:\\b\\record.txt"), "record\n");
+  EXPECT_EQ(copyStep.readSmall("C:\\b\\record.txt", 7), "record\n");
+  // A file larger than asked is not read whole: the block that passes the
+  // limit ends it, before the read that would fail.
+  files.files["C:\\b\\large.txt"] = FakeFile{std::string(100 * CopyStep::BlockSize, 'x')};
+  files.failReadAt["C:\\b\\large.txt"] = 3 * CopyStep::BlockSize;
+  EXPECT_EQ(copyStep.readSmall("C:\\b\\record.txt", 6), std::nullopt);
+  EXPECT_EQ(copyStep.readSmall("C:\\b\\large.txt", CopyStep::BlockSize), std::nullopt);
+  EXPECT_EQ(files.openNow, 0);
 }
 
 // What a copy cut short left under the temporary name goes before the next

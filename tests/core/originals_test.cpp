@@ -55,7 +55,7 @@ class OriginalsTest : public ::testing::Test {
       const std::string folder{hero.backupFolder};
       const auto recordFile = files.files.find(Actors + folder + "originals.sha256");
       const OriginalsRecord record =
-          OriginalsRecord::parse(recordFile == files.files.end() ? "" : recordFile->second.content);
+          OriginalsRecord::parse(recordFile == files.files.end() ? "" : recordFile->second.content, hero).record;
       for (int i = 1; i <= hero.costumeCount; ++i) {
         const std::string name{hero.costume(i)};
         const auto copy = files.files.find(Actors + folder + name);
@@ -81,25 +81,38 @@ class OriginalsTest : public ::testing::Test {
 std::string notOriginalsBox(const std::vector<std::string>& costumes) {
   std::vector<std::string> fullPaths;
   for (const auto& costume : costumes) fullPaths.push_back("full:" + Actors + costume);
-  return texts::notOriginalsMessage(fullPaths);
+  return texts::withFullStop(texts::notOriginalsMessage(fullPaths));
+}
+
+// The box of a restore that left costumes as they are: why, then the copy.
+std::string notRestoredBox(const std::vector<std::pair<std::string_view, std::string>>& copies) {
+  std::vector<texts::NotRestoredCopy> named;
+  for (const auto& [why, copy] : copies) named.push_back({why, "full:" + Actors + copy});
+  return texts::withFullStop(texts::notRestoredMessage(named));
+}
+
+std::string recordMadeAgain(const std::string& folder) {
+  return message(texts::RecordMadeAgain, "full:" + Actors + folder + "originals.sha256");
+}
+
+void expectOriginalsRecorded(FakeFileSystem& files) {
+  EXPECT_EQ(files.files.at(Actors + "back\\originals.sha256").content, recordOf(GhostFiles, original));
+  EXPECT_EQ(files.files.at(Actors + "back1\\originals.sha256").content, recordOf(NiobeFiles, original));
 }
 
 // Ghost wears Neo; then his backup loses a copy, or the whole folder goes.
 // The next start keeps none of Neo's copies as an original and says so; a
-// restore never puts Neo back as the original.
+// restore never puts Neo back as the original, and puts back every other.
 TEST_F(OriginalsTest, AModelInPlaceIsNeverKeptWhateverTheBackupLost) {
+  const std::vector<std::string> allOfGhost = {"Ghost_Costume01.dcx", "Ghost_Costume02.dcx", "Ghost_Costume03.dcx",
+                                               "Ghost_Costume04.dcx", "Ghost_Costume04b.dcx", "Ghost_Costume05.dcx"};
   struct Case {
     const char* lost;
     std::vector<std::string> notKept;
-    std::string restoreFailure;
   };
   const Case cases[] = {
-      {"one backup copy", {"Ghost_Costume01.dcx"},
-       message(texts::CannotOpenFile, "full:C:\\Game\\actors\\back\\Ghost_Costume01.dcx", "System text 2")},
-      {"the whole backup folder",
-       {"Ghost_Costume01.dcx", "Ghost_Costume02.dcx", "Ghost_Costume03.dcx", "Ghost_Costume04.dcx",
-        "Ghost_Costume04b.dcx", "Ghost_Costume05.dcx"},
-       message(texts::CannotOpenFile, "full:C:\\Game\\actors\\back\\Ghost_Costume01.dcx", "System text 2")},
+      {"one backup copy", {"Ghost_Costume01.dcx"}},
+      {"the whole backup folder", allOfGhost},
   };
   const FakeFileSystem fresh = files;
   for (const Case& c : cases) {
@@ -114,9 +127,15 @@ TEST_F(OriginalsTest, AModelInPlaceIsNeverKeptWhateverTheBackupLost) {
       files.folders.erase(Actors + "back");
     }
 
-    EXPECT_EQ(failureOf<ENotOriginals>([&] { start(); }), notOriginalsBox(c.notKept));
-    EXPECT_EQ(failureOf<EFOpenError>([&] { run(Restore, Restore); }), c.restoreFailure);
-    EXPECT_EQ(content("Ghost_Costume01.dcx"), model(Neo));
+    EXPECT_EQ(failureOf<EReport>([&] { start(); }), notOriginalsBox(c.notKept));
+    std::vector<std::pair<std::string_view, std::string>> missing;
+    for (const auto& name : c.notKept) missing.emplace_back(texts::BackupCopyMissing, "back\\" + name);
+    EXPECT_EQ(failureOf<EReport>([&] { run(Restore, Restore); }), notRestoredBox(missing));
+    for (const auto& name : allOfGhost) {
+      const bool lost = std::find(c.notKept.begin(), c.notKept.end(), name) != c.notKept.end();
+      EXPECT_EQ(content(name), lost ? model(Neo) : original(name)) << name;
+    }
+    EXPECT_EQ(content("Niobe_Costume05.dcx"), original("Niobe_Costume05.dcx"));
     // Another model over Neo loses nothing, so it is allowed.
     run(Morpheus, Restore);
     EXPECT_EQ(content("Ghost_Costume01.dcx"), model(Morpheus));
@@ -134,37 +153,192 @@ TEST_F(OriginalsTest, ACostumeFirstWrittenByASwapIsNotKeptAsItsOriginal) {
   EXPECT_THROW(run(Neo, Neo), EFCreateError);
   EXPECT_EQ(content("Ghost_Costume03.dcx"), model(Neo));
 
-  EXPECT_EQ(failureOf<ENotOriginals>([&] { start(); }), notOriginalsBox({"Ghost_Costume03.dcx"}));
+  EXPECT_EQ(failureOf<EReport>([&] { start(); }), notOriginalsBox({"Ghost_Costume03.dcx"}));
   EXPECT_FALSE(files.files.contains(Actors + "back\\Ghost_Costume03.dcx"));
   EXPECT_EQ(content("back1\\Niobe_Costume06.dcx"), original("Niobe_Costume06.dcx"));
   expectNoModelKept(Originals::NotAllThere);
 }
 
-// A backup copy cut short or changed never replaces the costume in place;
-// the run stops at it, with the files before it done.
+// A copy that is not what the record says, cut short, changed, or a model's
+// bytes put there by another tool.
+const std::vector<BackupCopyDamage> CopyDamages = [] {
+  std::vector<BackupCopyDamage> damages{BackupCopyDamages.begin(), BackupCopyDamages.end()};
+  damages.push_back({"a model's bytes", [](std::string& copy) { copy = model(Neo); }});
+  return damages;
+}();
+
+// A backup copy that is not the original never replaces the costume in
+// place: the restore leaves that costume as it is, puts back all the
+// others, and names the copy at the end.
 TEST_F(OriginalsTest, ADamagedBackupCopyIsRefusedAndTheCostumeStaysAsItIs) {
   start();
   run(Neo, Restore);
   const FakeFileSystem dressed = files;
-  for (const BackupCopyDamage& c : BackupCopyDamages) {
+  for (const BackupCopyDamage& c : CopyDamages) {
     SCOPED_TRACE(c.name);
     files = dressed;
     c.apply(content("back\\Ghost_Costume03.dcx"));
     start();
 
-    EXPECT_EQ(failureOf<EDamagedBackupCopy>([&] { run(Restore, Restore); }),
-              message(texts::DamagedBackupCopy, "full:C:\\Game\\actors\\back\\Ghost_Costume03.dcx"));
+    EXPECT_EQ(failureOf<EReport>([&] { run(Restore, Restore); }),
+              notRestoredBox({{texts::BackupCopyDamaged, "back\\Ghost_Costume03.dcx"}}));
     EXPECT_EQ(content("Ghost_Costume02.dcx"), original("Ghost_Costume02.dcx"));
+    EXPECT_EQ(content("Ghost_Costume04.dcx"), original("Ghost_Costume04.dcx"));
     EXPECT_EQ(content("Ghost_Costume03.dcx"), model(Neo));
     EXPECT_FALSE(files.files.contains(Actors + "Ghost_Costume03.dcx.partial"));
+    EXPECT_TRUE(manager->playGame());
   }
+}
 
-  // The case as a player meets it: the lists untouched, the original still in place.
-  files = dressed;
-  run(Restore, Restore);
-  content("back\\Ghost_Costume01.dcx").clear();
-  EXPECT_THROW(run(Restore, Restore), EDamagedBackupCopy);
-  EXPECT_EQ(content("Ghost_Costume01.dcx"), original("Ghost_Costume01.dcx"));
+// The copy of an original still in place is damaged, and the record is
+// intact: the costume is the last original left. Neither a swap nor a
+// restore loses it: it is kept again, with nothing to tell, before anything
+// is written over it.
+TEST_F(OriginalsTest, TheLastIntactOriginalIsKeptAgainBeforeItIsOverwritten) {
+  start();
+  const FakeFileSystem started = files;
+  for (const int ghost : {Neo, Restore}) {
+    for (const BackupCopyDamage& c : CopyDamages) {
+      SCOPED_TRACE(std::string{c.name} + (ghost == Neo ? ", then a swap" : ", then a restore"));
+      files = started;
+      c.apply(content("back\\Ghost_Costume05.dcx"));
+      start();  // reads no costume: it notices nothing
+
+      run(ghost, Restore);
+      EXPECT_EQ(content("back\\Ghost_Costume05.dcx"), original("Ghost_Costume05.dcx"));
+      EXPECT_EQ(content("Ghost_Costume05.dcx"), ghost == Neo ? model(Neo) : original("Ghost_Costume05.dcx"));
+      run(Restore, Restore);
+      for (int i = 1; i <= GhostFiles.costumeCount; ++i) {
+        EXPECT_EQ(content(std::string{GhostFiles.costume(i)}), original(GhostFiles.costume(i)));
+      }
+      expectOriginalsRecorded(files);
+    }
+  }
+}
+
+// A swap between two characters checks nothing: no costume is of its
+// original's size, so no backup copy is read.
+TEST_F(OriginalsTest, ASwapBetweenCharactersReadsNothingButTheModelAndTheRecords) {
+  start();
+  run(Neo, Neo);
+  files.calls.clear();
+  run(Morpheus, Morpheus);
+  for (const auto& opened : files.callsOf("open")) {
+    EXPECT_TRUE(opened == Actors + "Morpheus_coat.dcx" || opened.ends_with("originals.sha256")) << opened;
+  }
+}
+
+// A record that a disk fault, a tool or a hand changed, that is missing
+// beside its copies, or that is far too large: it judges no copy. The start
+// makes it again from the copies (each trusted unless it holds a model's
+// bytes) and says so where it said otherwise; every original is restored.
+TEST_F(OriginalsTest, ARecordThatFailsItsOwnCheckIsMadeAgainFromTheCopies) {
+  start();
+  run(Neo, Neo);
+  const FakeFileSystem dressed = files;
+  const std::string recordPath = Actors + "back\\originals.sha256";
+  const std::string whole = content("back\\originals.sha256");
+  std::string strayNames;
+  for (int i = 0; strayNames.size() <= OriginalsRecord::LargestText; ++i) {
+    strayNames += hexOf(fingerprintOf("stray").digest) + "  stray" + std::to_string(i) + ".dcx\n";
+  }
+  struct Case {
+    const char* change;
+    std::function<void(std::string&)> apply;
+    bool told;
+  };
+  const Case cases[] = {
+      {"one digit of a digest", [](std::string& record) {
+         char& digit = record[record.find("\n", 160) + 20];  // in Ghost_Costume01.dcx's digest
+         digit = digit == '0' ? '1' : '0';
+       }, true},
+      {"a later contradictory line",
+       [](std::string& record) {
+         record += "# size 3 Ghost_Costume02.dcx\n" + hexOf(fingerprintOf("abc").digest) + "  Ghost_Costume02.dcx\n";
+       },
+       true},
+      {"missing", [&](std::string&) { files.files.erase(recordPath); }, true},
+      {"a few stray names appended", [](std::string& record) { record += "0123  stray.dcx\n"; }, false},
+      {"far too large", [&](std::string& record) { record += strayNames; }, true},
+      {"its digest line gone (as an older Qorvel wrote it)",
+       [](std::string& record) { record.erase(record.rfind('#')); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    files = dressed;
+    c.apply(content("back\\originals.sha256"));
+    // Read past the limit, the record would fail the start.
+    if (files.files.contains(recordPath)) {
+      files.failReadAt[recordPath] = OriginalsRecord::LargestText + 2 * CopyStep::BlockSize;
+    }
+    files.calls.clear();
+
+    if (c.told) {
+      EXPECT_EQ(failureOf<EReport>([&] { start(); }), recordMadeAgain("back\\"));
+    } else {
+      start();
+    }
+    EXPECT_EQ(content("back\\originals.sha256"), whole);
+    for (const auto& written : files.callsOf("create")) EXPECT_TRUE(written.starts_with(recordPath)) << written;
+    run(Restore, Restore);
+    expectNoModelKept();
+    for (const auto& hero : {GhostFiles, NiobeFiles}) {
+      for (int i = 1; i <= hero.costumeCount; ++i) EXPECT_EQ(content(std::string{hero.costume(i)}), original(hero.costume(i)));
+    }
+  }
+}
+
+// A record that cannot be written costs nothing but the record: the start
+// and each run go on with the copies judged without it, and one box names
+// the record and why. A run's state is then as after any failure past a
+// copy: "Exit" starts the game.
+TEST_F(OriginalsTest, ARecordThatCannotBeWrittenCostsNothingButTheRecord) {
+  start();
+  run(Neo, Neo);
+  const FakeFileSystem dressed = files;
+  const std::string recordPath = Actors + "back\\originals.sha256";
+  struct Case {
+    const char* why;
+    std::function<void()> apply;
+    SystemError error;
+  };
+  const Case cases[] = {
+      {"a folder of its name",
+       [&] {
+         files.files.erase(recordPath);
+         files.folders.insert(recordPath);
+       },
+       AccessDenied},
+      {"read-only, and missing an entry",
+       [&] {
+         OriginalsRecord record{GhostFiles};
+         for (int i = 2; i <= GhostFiles.costumeCount; ++i) {
+           record.add(GhostFiles.costume(i), fingerprintOf(original(GhostFiles.costume(i))));
+         }
+         files.files[recordPath] = FakeFile{record.text()};
+         files.readOnly.insert(recordPath);
+       },
+       AccessDenied},
+      {"a full disk", [&] { files.shortWriteAt[recordPath + ".partial"] = 10; }, DiskFull},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    files = dressed;
+    files.files.erase(recordPath);
+    c.apply();
+    const std::string failure =
+        c.error == DiskFull ? message(texts::CannotWriteFile, "full:" + recordPath, "System text 112")
+                            : message(texts::CannotCreateFile, "full:" + recordPath, "System text 5");
+    const std::string notSaved = texts::withFullStop(failure) + "\n" + std::string{texts::RecordNotSaved};
+
+    EXPECT_EQ(failureOf<EReport>([&] { start(); }), notSaved);
+    EXPECT_EQ(failureOf<EReport>([&] { run(Restore, Morpheus); }), notSaved);
+    EXPECT_TRUE(manager->playGame());
+    EXPECT_EQ(content("Ghost_Costume01.dcx"), original("Ghost_Costume01.dcx"));
+    EXPECT_EQ(content("Niobe_Costume01.dcx"), model(Morpheus));
+    expectNoModelKept();
+    EXPECT_EQ(failureOf<EReport>([&] { run(Neo, Restore); }), notSaved);
+  }
 }
 
 // A game folder backed up before records existed gets them at its next
@@ -178,15 +352,15 @@ TEST_F(OriginalsTest, AnOldBackupGetsItsRecordAndThenNoStartReadsACostume) {
   const FakeFileSystem old = files;
   files.calls.clear();
 
-  start();
+  EXPECT_EQ(failureOf<EReport>([&] { start(); }),
+            texts::reportMessage({recordMadeAgain("back\\"), recordMadeAgain("back1\\")}));
   for (const auto& opened : files.callsOf("open")) {
     EXPECT_TRUE(opened.find("\\back") != std::string::npos) << opened;
   }
   for (const auto& created : files.callsOf("create")) {
     EXPECT_TRUE(created.ends_with("originals.sha256.partial")) << created;
   }
-  EXPECT_EQ(content("back\\originals.sha256"), recordOf(GhostFiles, original));
-  EXPECT_EQ(content("back1\\originals.sha256"), recordOf(NiobeFiles, original));
+  expectOriginalsRecorded(files);
   for (const auto& [path, file] : old.files) EXPECT_EQ(files.files.at(path).content, file.content) << path;
 
   files.calls.clear();
@@ -202,7 +376,7 @@ TEST_F(OriginalsTest, ASwapNeverOverwritesACostumeWhoseOriginalIsNotKept) {
   start();
   files.files.erase(Actors + "back\\Ghost_Costume02.dcx");
   content("Ghost_Costume02.dcx") = "a mod's costume";
-  EXPECT_EQ(failureOf<ENotOriginals>([&] { start(); }), notOriginalsBox({"Ghost_Costume02.dcx"}));
+  EXPECT_EQ(failureOf<EReport>([&] { start(); }), notOriginalsBox({"Ghost_Costume02.dcx"}));
 
   EXPECT_EQ(failureOf<EOriginalNotKept>([&] { run(Neo, Neo); }),
             message(texts::OriginalNotKept, "full:C:\\Game\\actors\\Ghost_Costume02.dcx"));

@@ -19,7 +19,7 @@ inline Fingerprint fingerprintOf(std::string_view content) {
 
 inline std::string recordOf(const HeroFiles& hero,
                             const std::function<std::string(std::string_view name)>& originalOf) {
-  OriginalsRecord record;
+  OriginalsRecord record{hero};
   for (int i = 1; i <= hero.costumeCount; ++i) {
     record.add(hero.costume(i), fingerprintOf(originalOf(hero.costume(i))));
   }

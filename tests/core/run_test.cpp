@@ -3,6 +3,7 @@
 #include "costumes/costume_manager.h"
 #include "costumes/errors.h"
 #include "tests/core/counting_message_step.h"
+#include "tests/core/failure_of.h"
 #include "tests/core/messages.h"
 #include "tests/core/fake_file_system.h"
 #include "tests/core/fake_game.h"
@@ -49,6 +50,8 @@ class RunTest : public ::testing::Test {
         files.files[Actors + std::string{hero.backupFolder} + name] = FakeFile{"original " + name};
       }
       files.files[Actors + std::string{hero.backupFolder} + "back.txt"] = FakeFile{std::string(1, '\0')};
+      files.files[Actors + std::string{hero.backupFolder} + "originals.sha256"] =
+          FakeFile{recordOf(hero, [](std::string_view name) { return "original " + std::string{name}; })};
     }
     for (std::size_t k = 1; k < ModelFiles.size(); ++k) {
       const std::string name{ModelFiles[k]};
@@ -168,25 +171,35 @@ TEST_F(RunTest, AMissingModelForNiobeLeavesGhostDressedAndTheGameToStartOnExit) 
   EXPECT_EQ(game.starts, 1);
 }
 
-// Ghost's restore sets playGame after each copy, so only a failure at the
-// very first file leaves it as it was.
-TEST_F(RunTest, ARestoreStopsAtTheFirstFileMissingFromTheBackup) {
+// A restore goes past a costume whose backup copy is missing, and names it
+// at the end; Ghost's restore sets playGame after each costume it puts back.
+// A failure that would recur for every file stops the run at the first.
+TEST_F(RunTest, ARestoreGoesPastACopyMissingFromTheBackupButStopsAtAHeldCostume) {
   struct Case {
     const char* missing;
+    const char* held;
     std::size_t copiesMade;
     bool playGame;
   };
-  for (const Case& c : {Case{"back\\Ghost_Costume01.dcx", 0, false},
-                        Case{"back\\Ghost_Costume03.dcx", 2, true},
-                        Case{"back1\\Niobe_Costume01.dcx", 8, true}}) {
-    SCOPED_TRACE(c.missing);
+  for (const Case& c : {Case{"back\\Ghost_Costume01.dcx", nullptr, 13, true},
+                        Case{"back1\\Niobe_Costume01.dcx", nullptr, 13, true},
+                        Case{nullptr, "Ghost_Costume01.dcx", 0, false},
+                        Case{nullptr, "Ghost_Costume03.dcx", 2, true}}) {
+    SCOPED_TRACE(c.missing != nullptr ? c.missing : c.held);
     FakeFileSystem fresh = files;
     CostumeManager run{files, messages, game};
     run.backUpOriginals("C:\\Game\\Qorvel.exe");
-    files.files.erase(Actors + c.missing);
+    if (c.missing != nullptr) files.files.erase(Actors + c.missing);
+    if (c.held != nullptr) files.heldElsewhere.insert(Actors + c.held);
     files.calls.clear();
 
-    EXPECT_THROW(run.okAndPlay(window), EFOpenError);
+    if (c.missing != nullptr) {
+      EXPECT_EQ(failureOf<EReport>([&] { run.okAndPlay(window); }),
+                texts::withFullStop(texts::notRestoredMessage(
+                    {{texts::BackupCopyMissing, "full:" + Actors + c.missing}})));
+    } else {
+      EXPECT_THROW(run.okAndPlay(window), EFCreateError);
+    }
     EXPECT_EQ(copies().size(), c.copiesMade);
     EXPECT_EQ(run.playGame(), c.playGame);
     EXPECT_EQ(window.ended, 0);
@@ -196,13 +209,15 @@ TEST_F(RunTest, ARestoreStopsAtTheFirstFileMissingFromTheBackup) {
 
 // A backup that stopped midway, before its record was written, still counts
 // as made; the swap keeps each original that the backup lacks before it
-// overwrites it, and records it.
+// overwrites it, makes the record from the copies, and says so.
 TEST_F(RunTest, ASwapFirstKeepsAnOriginalThatTheBackupLacks) {
   files.files.erase(Actors + "back\\Ghost_Costume03.dcx");
   files.files.erase(Actors + "back\\originals.sha256");
   window.ghost = 1;
   window.niobe = 1;
-  clickOkAndPlay();
+  EXPECT_EQ(failureOf<EReport>([&] { clickOkAndPlay(); }),
+            message(texts::RecordMadeAgain, "full:" + Actors + "back\\originals.sha256"));
+  EXPECT_TRUE(manager.playGame());
 
   const auto made = copies();
   ASSERT_EQ(made.size(), 16u);
