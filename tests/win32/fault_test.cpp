@@ -7,6 +7,7 @@
 #include <winioctl.h>
 
 #include <cstdlib>
+#include <functional>
 
 #include "app/win32/file_system.h"
 #include "app/win32/module_path.h"
@@ -53,7 +54,8 @@ void expectNoModelKept(const GameFolder& game, std::size_t padTo = 0) {
   for (const auto& hero : {GhostFiles, NiobeFiles}) {
     const std::string folder = game.actors() + std::string{hero.backupFolder};
     const std::string recordPath = folder + std::string{OriginalsRecord::FileName};
-    const OriginalsRecord record = OriginalsRecord::parse(fileExists(recordPath) ? readFile(recordPath) : "");
+    const OriginalsRecord record =
+        OriginalsRecord::parse(fileExists(recordPath) ? readFile(recordPath) : "", hero).record;
     for (int i = 1; i <= hero.costumeCount; ++i) {
       const std::string name{hero.costume(i)};
       const std::string backedUp = folder + name;
@@ -111,14 +113,22 @@ void expectEveryOriginalInPlace(const GameFolder& game, std::size_t padTo = 0) {
 }
 
 // A later start whose first run restores both heroes puts every original
-// back in place, and swaps and restores then work as usual.
+// back in place, and swaps and restores then work as usual; after each,
+// every original is still on the disk.
 void expectUsableAfterwards(const GameFolder& game, std::size_t padTo = 0) {
   Start later{game};
-  later.backUpOriginals();
+  try {
+    later.backUpOriginals();
+  } catch (const EReport& report) {
+    // A record made again from the copies that the fault left is told once.
+    EXPECT_NE(std::string{report.what()}.find("record of the originals"), std::string::npos) << report.what();
+  }
+  expectEveryOriginalKept(game, padTo);
   later.run(NothingSelected, NothingSelected);
   expectEveryOriginalInPlace(game, padTo);
   later.run(Neo, Morpheus);
   expectEveryCostumeWhole(game, padTo);
+  expectEveryOriginalKept(game, padTo);
   later.run(NothingSelected, NothingSelected);
   expectEveryOriginalInPlace(game, padTo);
   expectNoModelKept(game, padTo);
@@ -159,7 +169,8 @@ TEST(Faults, ABackupFolderThatCannotBeMadeStopsEverySwapBeforeItTouchesGhost) {
   EXPECT_EQ(failureOf<EFCreateError>([&] { start.run(Neo, Neo); }),
             message(texts::CannotCreateFile, game.actors() + "back\\Ghost_Costume01.dcx",
                     win32::systemErrorText(ERROR_PATH_NOT_FOUND)));
-  EXPECT_THROW(start.run(NothingSelected, NothingSelected), EFOpenError);
+  // The restore would keep each original in place before anything else.
+  EXPECT_THROW(start.run(NothingSelected, NothingSelected), EFCreateError);
   for (const auto& name : GhostCostumes) {
     if (!name.empty()) {
       EXPECT_EQ(readFile(game.actors() + std::string{name}), originalContent(name));
@@ -286,9 +297,10 @@ TEST(Faults, AMarkerLostAfterASwapNeverCostsTheOriginals) {
       Start start{game};
       if (c.markerBlockedAtFirstStart) {
         // Ghost's swap keeps his originals first; Niobe's backup was never
-        // made, so her restore stops at once.
+        // made, so her restore stops at once, where it would keep her first
+        // original in place.
         EXPECT_THROW(start.backUpOriginals(), EInOutError);
-        EXPECT_THROW(start.run(Neo, NothingSelected), EFOpenError);
+        EXPECT_THROW(start.run(Neo, NothingSelected), EFCreateError);
       } else {
         start.backUpOriginals();
         start.run(Neo, NothingSelected);
@@ -361,7 +373,7 @@ TEST(Faults, AModelInPlaceIsNeverKeptAsTheOriginal) {
       if (c.notOriginals.front() == "Ghost_Costume03.dcx") {
         removeFile(game.actors() + "Ghost_Costume03.dcx");
         EXPECT_THROW(first.backUpOriginals(), EFOpenError);
-        EXPECT_THROW(first.run(Neo, NothingSelected), EFOpenError);  // Niobe was never backed up
+        EXPECT_THROW(first.run(Neo, NothingSelected), EFCreateError);  // Niobe was never backed up
       } else {
         first.backUpOriginals();
         first.run(Neo, NothingSelected);
@@ -378,11 +390,20 @@ TEST(Faults, AModelInPlaceIsNeverKeptAsTheOriginal) {
 
     Start next{game};
     std::vector<std::string> notOriginals;
-    for (const auto& name : c.notOriginals) notOriginals.push_back(game.actors() + name);
-    EXPECT_EQ(failureOf<ENotOriginals>([&] { next.backUpOriginals(); }),
-              texts::notOriginalsMessage(notOriginals));
-    EXPECT_EQ(failureOf<EFOpenError>([&] { next.run(NothingSelected, NothingSelected); }),
-              message(texts::CannotOpenFile, back + c.notOriginals.front(), win32::systemErrorText(ERROR_FILE_NOT_FOUND)));
+    std::vector<texts::NotRestoredCopy> missing;
+    for (const auto& name : c.notOriginals) {
+      notOriginals.push_back(game.actors() + name);
+      missing.push_back({texts::BackupCopyMissing, back + name});
+    }
+    EXPECT_EQ(failureOf<EReport>([&] { next.backUpOriginals(); }),
+              texts::withFullStop(texts::notOriginalsMessage(notOriginals)));
+    // The restore goes past each costume without its original, and puts
+    // back every other.
+    EXPECT_EQ(failureOf<EReport>([&] { next.run(NothingSelected, NothingSelected); }),
+              texts::withFullStop(texts::notRestoredMessage(missing)));
+    EXPECT_EQ(readFile(game.actors() + "Niobe_Costume05.dcx"), originalContent("Niobe_Costume05.dcx"));
+    EXPECT_EQ(readFile(game.actors() + "Ghost_Costume02.dcx"),
+              c.notOriginals.size() > 1 ? modelContent("neo.dcx") : originalContent("Ghost_Costume02.dcx"));
     for (const auto& name : c.notOriginals) {
       EXPECT_EQ(readFile(game.actors() + name), modelContent("neo.dcx"));
       EXPECT_FALSE(fileExists(back + name));
@@ -395,10 +416,15 @@ TEST(Faults, AModelInPlaceIsNeverKeptAsTheOriginal) {
   }
 }
 
-// A backup copy cut short or changed never replaces the costume in place:
-// the restore stops at it, naming it, after the files before it.
-TEST(Faults, ADamagedBackupCopyNeverReplacesTheCostume) {
-  for (const BackupCopyDamage& c : BackupCopyDamages) {
+// A backup copy cut short, changed, or holding a model's bytes never
+// replaces the costume in place: the restore leaves that costume as it is,
+// names the copy at the end and puts back every other. Where the costume in
+// place is still the original, the last one left, neither a swap nor a
+// restore loses it: it is kept again first.
+TEST(Faults, ADamagedBackupCopyNeverCostsAnOriginal) {
+  std::vector<BackupCopyDamage> damages{BackupCopyDamages.begin(), BackupCopyDamages.end()};
+  damages.push_back({"a model's bytes", [](std::string& copy) { copy = modelContent("Morpheus_coat.dcx"); }});
+  for (const BackupCopyDamage& c : damages) {
     SCOPED_TRACE(c.name);
     GameFolder game;
     const std::string copy = game.actors() + "back\\Ghost_Costume03.dcx";
@@ -411,21 +437,102 @@ TEST(Faults, ADamagedBackupCopyNeverReplacesTheCostume) {
 
     Start next{game};
     next.backUpOriginals();
-    EXPECT_EQ(failureOf<EDamagedBackupCopy>([&] { next.run(NothingSelected, NothingSelected); }),
-              message(texts::DamagedBackupCopy, copy));
+    EXPECT_EQ(failureOf<EReport>([&] { next.run(NothingSelected, NothingSelected); }),
+              texts::withFullStop(texts::notRestoredMessage({{texts::BackupCopyDamaged, copy}})));
     EXPECT_EQ(readFile(game.actors() + "Ghost_Costume02.dcx"), originalContent("Ghost_Costume02.dcx"));
+    EXPECT_EQ(readFile(game.actors() + "Ghost_Costume04.dcx"), originalContent("Ghost_Costume04.dcx"));
     EXPECT_EQ(readFile(game.actors() + "Ghost_Costume03.dcx"), modelContent("neo.dcx"));
     EXPECT_EQ(readFile(copy), damaged);
     EXPECT_FALSE(fileExists(game.actors() + "Ghost_Costume03.dcx.partial"));
+
+    for (const int ghost : {Neo, NothingSelected}) {
+      SCOPED_TRACE(ghost == Neo ? "the original in place, then a swap" : "the original in place, then a restore");
+      GameFolder intact;
+      const std::string lastOne = intact.actors() + "back\\Ghost_Costume05.dcx";
+      Start first{intact};
+      first.backUpOriginals();
+      std::string hurt = readFile(lastOne);
+      c.apply(hurt);
+      writeFile(lastOne, hurt);
+      Start again{intact};
+      again.backUpOriginals();
+      again.run(ghost, NothingSelected);
+      EXPECT_EQ(readFile(lastOne), originalContent("Ghost_Costume05.dcx"));
+      expectEveryOriginalKept(intact);
+      expectUsableAfterwards(intact);
+    }
   }
-  // With the lists untouched and the original still in place, a damaged
-  // copy would have destroyed the last good one.
-  GameFolder game;
-  Start start{game};
-  start.backUpOriginals();
-  writeFile(game.actors() + "back\\Ghost_Costume01.dcx", "");
-  EXPECT_THROW(start.run(NothingSelected, NothingSelected), EDamagedBackupCopy);
-  EXPECT_EQ(readFile(game.actors() + "Ghost_Costume01.dcx"), originalContent("Ghost_Costume01.dcx"));
+}
+
+// A record that a disk fault, a tool or a hand changed judges no copy, and
+// one that cannot be written costs nothing but the record: every start and
+// run goes on with the copies, each trusted unless it holds a model's
+// bytes, and one box tells what became of the record.
+TEST(Faults, ARecordThatFailsOrCannotBeWrittenNeverCostsAnOriginal) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::string& record)> apply;
+    bool saved;
+  };
+  const Case cases[] = {
+      {"one digit of a digest changed",
+       [](const std::string& record) {
+         std::string text = readFile(record);
+         char& digit = text[text.find("\n", 160) + 20];
+         digit = digit == '0' ? '1' : '0';
+         writeFile(record, text);
+       },
+       true},
+      {"20,000 stray names appended",
+       [](const std::string& record) {
+         std::string text = readFile(record);
+         for (int i = 0; i < 20'000; ++i) text += std::string(64, '0') + "  stray" + std::to_string(i) + ".dcx\n";
+         writeFile(record, text);
+       },
+       true},
+      {"a folder of its name",
+       [](const std::string& record) {
+         removeFile(record);
+         makeFolder(record + "\\");
+       },
+       false},
+      {"read-only and missing an entry",
+       [](const std::string& record) {
+         OriginalsRecord withoutTheFirst{GhostFiles};
+         for (int i = 2; i <= GhostFiles.costumeCount; ++i) {
+           withoutTheFirst.add(GhostFiles.costume(i), fingerprintOf(originalContent(GhostFiles.costume(i))));
+         }
+         writeFile(record, withoutTheFirst.text());
+         setReadOnly(record);
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameFolder game;
+    const std::string record = game.actors() + "back\\originals.sha256";
+    {
+      Start first{game};
+      first.backUpOriginals();
+      first.run(Neo, Morpheus);
+    }
+    c.apply(record);
+
+    Start next{game};
+    const std::string notSaved =
+        texts::withFullStop(message(texts::CannotCreateFile, record, win32::systemErrorText(ERROR_ACCESS_DENIED))) +
+        "\n" + std::string{texts::RecordNotSaved};
+    EXPECT_EQ(failureOf<EReport>([&] { next.backUpOriginals(); }),
+              c.saved ? message(texts::RecordMadeAgain, record) : notSaved);
+    if (c.saved) {
+      EXPECT_EQ(readFile(record), recordOf(GhostFiles, [](std::string_view name) { return originalContent(name); }));
+      next.run(NothingSelected, NothingSelected);
+    } else {
+      EXPECT_THROW(next.run(NothingSelected, NothingSelected), EReport);
+    }
+    expectEveryOriginalInPlace(game);
+    expectNoModelKept(game);
+  }
 }
 
 // A game folder backed up before records existed: its next start records
@@ -441,7 +548,7 @@ TEST(Faults, AnOldBackupGetsItsRecordAndNothingElseChanges) {
   const std::string before = listFolder(game.actors());
   const std::string ghostBefore = listFolder(game.actors() + "back\\");
 
-  Start{game}.backUpOriginals();
+  EXPECT_THROW(Start{game}.backUpOriginals(), EReport);  // the record made again is told
   EXPECT_EQ(listFolder(game.actors()), before);
   EXPECT_EQ(listFolder(game.actors() + "back\\"), ghostBefore + " originals.sha256");
   EXPECT_EQ(readFile(game.actors() + "back\\originals.sha256"),

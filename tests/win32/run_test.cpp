@@ -191,13 +191,19 @@ TEST_F(RunOnWindows, AMissingModelStopsTheRunAndExitStartsTheGameOnlyIfGhostWasD
   }
 }
 
-TEST_F(RunOnWindows, ARestoreStopsAtTheFirstFileTheBackupLacks) {
-  removeFile(game_folder.actors() + "back\\Ghost_Costume04.dcx");
+// The restore goes past a costume whose original the backup lacks, puts
+// back every other, and names the missing copy at the end.
+TEST_F(RunOnWindows, ARestoreGoesPastAFileTheBackupLacks) {
+  const std::string missing = game_folder.actors() + "back\\Ghost_Costume04.dcx";
+  removeFile(missing);
   for (int i = 1; i <= 6; ++i) writeFile(actors(GhostCostumes[static_cast<std::size_t>(i)]), "worn");
 
-  EXPECT_THROW(manager->okAndPlay(window), EFOpenError);
+  EXPECT_EQ(failureOf<EReport>([&] { manager->okAndPlay(window); }),
+            texts::withFullStop(texts::notRestoredMessage({{texts::BackupCopyMissing, missing}})));
   EXPECT_EQ(readFile(actors("Ghost_Costume03.dcx")), "original Ghost_Costume03.dcx");
   EXPECT_EQ(readFile(actors("Ghost_Costume04.dcx")), "worn");
+  EXPECT_EQ(readFile(actors("Ghost_Costume05.dcx")), "original Ghost_Costume05.dcx");
+  EXPECT_EQ(readFile(actors("Niobe_Costume05.dcx")), "original Niobe_Costume05.dcx");
   EXPECT_TRUE(manager->playGame());
   EXPECT_EQ(window.ended, 0);
   EXPECT_EQ(launcher.starts, 0);
