@@ -17,11 +17,12 @@ const std::string_view HelpText1251 =
     // Программа разработана Arvenol'ом
     "\xCF\xF0\xEE\xE3\xF0\xE0\xEC\xEC\xE0 \xF0\xE0\xE7\xF0\xE0\xE1\xEE\xF2\xE0\xED\xE0 Arvenol'\xEE\xEC"
     "\r"
-    // Как сообщить о проблеме: последний раздел readme.txt рядом с программой
-    // (the project has no mailbox: the guide's last section says where to write)
+    // Как сообщить о проблеме: последний раздел readme.txt из архива Qorvel
+    // (the project has no mailbox: the guide's last section says where to
+    // write; the guide comes in the release's zip, wherever Qorvel.exe went)
     "\xCA\xE0\xEA \xF1\xEE\xEE\xE1\xF9\xE8\xF2\xFC \xEE \xEF\xF0\xEE\xE1\xEB\xE5\xEC\xE5: "
     "\xEF\xEE\xF1\xEB\xE5\xE4\xED\xE8\xE9 \xF0\xE0\xE7\xE4\xE5\xEB readme.txt "
-    "\xF0\xFF\xE4\xEE\xEC \xF1 \xEF\xF0\xEE\xE3\xF0\xE0\xEC\xEC\xEE\xE9";
+    "\xE8\xE7 \xE0\xF0\xF5\xE8\xE2\xE0 Qorvel";
 
 std::string notOriginalsMessage(const std::vector<std::string>& fullPaths) {
   std::string message{NotOriginals};

@@ -83,7 +83,7 @@ TEST(HelpText, IsFiveRussianLinesInWindows1251SeparatedByLoneCarriageReturns) {
             "все остальное - как раньше... :-)\r"
             "Не действует на уровни с вождением автомобиля!!!\r"
             "Программа разработана Arvenol'ом\r"
-            "Как сообщить о проблеме: последний раздел readme.txt рядом с программой");
+            "Как сообщить о проблеме: последний раздел readme.txt из архива Qorvel");
 }
 
 }  // namespace

@@ -5,7 +5,7 @@ source "$(dirname "$0")/harness.sh"
 
 # The fifth line sends the player to the guide beside the program, whose
 # last section says how to report a problem.
-help_text=$'Программа меняет только внешний облик героев игры,\rвсе остальное - как раньше... :-)\rНе действует на уровни с вождением автомобиля!!!\rПрограмма разработана Arvenol\'ом\rКак сообщить о проблеме: последний раздел readme.txt рядом с программой'
+help_text=$'Программа меняет только внешний облик героев игры,\rвсе остальное - как раньше... :-)\rНе действует на уровни с вождением автомобиля!!!\rПрограмма разработана Arvenol\'ом\rКак сообщить о проблеме: последний раздел readme.txt из архива Qorvel'
 
 begin_case
 make_game
