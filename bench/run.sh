@@ -75,6 +75,14 @@ echo "against the same kind of window made plainly; goal: at most 1.1x"
 cmake/wine-run "$(winpath "$PWD/$build/bench/startup_bench.exe")" \
   "$game\\Qorvel.exe" "$(winpath "$PWD/$build/bench/reference_window.exe")"
 
+echo "== Start-up with 20,000 stray names in Ghost's record, to the first box or window shown ($preset)"
+echo "against a start with the record as Qorvel wrote it; goal: at most 1.5x"
+cmake/wine-run "$(winpath "$PWD/$build/bench/startup_bench.exe")" \
+  --stray-names "$game\\actors\\back\\originals.sha256" "$game\\Qorvel.exe" "$game\\Qorvel.exe"
+
+echo "== Swaps of the costume manager: between characters, and from the originals ($preset)"
+cmake/wine-run "$(winpath "$PWD/$build/bench/swap_bench.exe")"
+
 echo "== Peak memory of a run (the Wine process's peak resident set, VmHWM)"
 # Wine names a program's process by the program's path; where qemu-i386 runs
 # it, qemu's and Wine's 32-bit loader stand before that name.
