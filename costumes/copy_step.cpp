@@ -10,13 +10,47 @@ namespace {
 
 constexpr SystemError FileNotFoundCode = 2;
 
+// Copies the blocks, or only reads them where there is no dest; answers the
+// byte count and raises on a failed pass.
+std::uint64_t passBlocks(FileSystem& files, MessageStep& messages, OpenFile& source, const std::string& sourcePath,
+                         OpenFile* dest, const std::string& destPath, Sha256* digest) {
+  std::vector<std::byte> buffer(CopyStep::BlockSize);
+  std::int32_t copied = 0;
+  auto when = MessageStep::When::Always;
+  for (;;) {
+    messages.handleWaitingMessages(when);
+    when = MessageStep::When::Due;
+
+    std::size_t read = 0;
+    if (const auto error = source.read(buffer, read)) {
+      throw EReadError(files.fullPathName(sourcePath), files.systemErrorText(error));
+    }
+    const auto block = std::span{buffer}.first(read);
+    if (dest != nullptr && read > 0) {
+      if (const auto error = dest->write(block)) {
+        throw EWriteError(files.fullPathName(destPath), files.systemErrorText(error));
+      }
+    }
+    if (digest != nullptr) digest->update(block);
+    // The count is a signed 32-bit number: past its top the copy fails.
+    if (static_cast<std::int64_t>(read) > std::numeric_limits<std::int32_t>::max() - copied) {
+      throw EIntOverflow();
+    }
+    copied += static_cast<std::int32_t>(read);
+    if (read < buffer.size()) return static_cast<std::uint64_t>(copied);
+  }
+}
+
 // A destination on its way to being replaced: claimed, so that no other
 // program takes it meanwhile, with the copy being written beside it. The
 // copy is removed unless it takes the destination's place.
 class Replacement {
  public:
-  Replacement(FileSystem& files, const std::string& destPath)
-      : files_(files), destPath_(destPath), partialPath_(destPath + std::string{CopyStep::PartialSuffix}) {
+  Replacement(FileSystem& files, MessageStep& messages, const std::string& destPath)
+      : files_(files),
+        messages_(messages),
+        destPath_(destPath),
+        partialPath_(destPath + std::string{CopyStep::PartialSuffix}) {
     // A file that the game holds, or that is read-only, is refused here
     // with the error that writing over it gives, before anything is written.
     claim_ = files_.claimToReplace(destPath_);
@@ -36,7 +70,7 @@ class Replacement {
   Replacement(const Replacement&) = delete;
   Replacement& operator=(const Replacement&) = delete;
   ~Replacement() {
-    if (partial_.file == nullptr) return;
+    if (placed_) return;
     partial_.file.reset();
     files_.removeFile(partialPath_);
   }
@@ -55,23 +89,55 @@ class Replacement {
   }
 
   // Stamped last: a write after it would give the file the time of writing.
-  void stamp(DosDateTime time) { partial_.file->setLastWriteTime(time); }
+  void stamp(DosDateTime time) {
+    partial_.file->setLastWriteTime(time);
+    time_ = time;
+  }
 
   void takeDestinationsPlace() {
     partial_.file.reset();
     claim_.file.reset();  // a file held open cannot be replaced, even by us
     if (const auto error = files_.replaceFile(partialPath_, destPath_)) {
+      // A reader that lets others write but not rename, or a file-system
+      // filter or virtualization layer that cannot rename over a file,
+      // refuses the rename for good: the copy's bytes, whole and accepted,
+      // then go over the destination in place. Cut short there, the
+      // destination is to be written again; what it was is never lost: a
+      // costume's original is in the checked backup, and a backup copy or a
+      // record is checked against the bytes before it is trusted.
+      if (!overwriteInPlace()) {
+        throw EFCreateError(files_.fullPathName(destPath_), files_.systemErrorText(error));
+      }
       files_.removeFile(partialPath_);
-      throw EFCreateError(files_.fullPathName(destPath_), files_.systemErrorText(error));
     }
+    placed_ = true;
   }
 
  private:
+  // False where the destination cannot be opened to be written over.
+  bool overwriteInPlace() {
+    Opened dest = files_.openToOverwrite(destPath_);
+    if (dest.error) return false;
+    Opened copy = files_.openToCopyFrom(partialPath_);
+    if (copy.error) throw EFOpenError(files_.fullPathName(partialPath_), files_.systemErrorText(copy.error));
+    passBlocks(files_, messages_, *copy.file, partialPath_, dest.file.get(), destPath_, nullptr);
+    for (const auto step : {&OpenFile::finishWriting, &OpenFile::flush}) {
+      if (const auto error = ((*dest.file).*step)()) {
+        throw EWriteError(files_.fullPathName(destPath_), files_.systemErrorText(error));
+      }
+    }
+    if (time_) dest.file->setLastWriteTime(*time_);
+    return true;
+  }
+
   FileSystem& files_;
+  MessageStep& messages_;
   const std::string& destPath_;
   std::string partialPath_;
   Opened claim_;
   Opened partial_;
+  std::optional<DosDateTime> time_;
+  bool placed_ = false;
 };
 
 Opened openSource(FileSystem& files, const std::string& path) {
@@ -82,42 +148,11 @@ Opened openSource(FileSystem& files, const std::string& path) {
 
 }  // namespace
 
-// Copies the blocks, or only reads them where there is no dest; answers the
-// byte count and raises on a failed pass.
-std::uint64_t CopyStep::passBlocks(OpenFile& source, const std::string& sourcePath, OpenFile* dest,
-                                   const std::string& destPath, Sha256* digest) {
-  std::vector<std::byte> buffer(BlockSize);
-  std::int32_t copied = 0;
-  auto when = MessageStep::When::Always;
-  for (;;) {
-    messages_.handleWaitingMessages(when);
-    when = MessageStep::When::Due;
-
-    std::size_t read = 0;
-    if (const auto error = source.read(buffer, read)) {
-      throw EReadError(files_.fullPathName(sourcePath), files_.systemErrorText(error));
-    }
-    const auto block = std::span{buffer}.first(read);
-    if (dest != nullptr && read > 0) {
-      if (const auto error = dest->write(block)) {
-        throw EWriteError(files_.fullPathName(destPath), files_.systemErrorText(error));
-      }
-    }
-    if (digest != nullptr) digest->update(block);
-    // The count is a signed 32-bit number: past its top the copy fails.
-    if (static_cast<std::int64_t>(read) > std::numeric_limits<std::int32_t>::max() - copied) {
-      throw EIntOverflow();
-    }
-    copied += static_cast<std::int32_t>(read);
-    if (read < buffer.size()) return static_cast<std::uint64_t>(copied);
-  }
-}
-
 void CopyStep::copy(const std::string& sourcePath, const std::string& destPath) {
   Opened source = openSource(files_, sourcePath);
   const auto time = source.file->lastWriteTime();
-  Replacement replacement{files_, destPath};
-  passBlocks(*source.file, sourcePath, &replacement.file(), destPath, nullptr);
+  Replacement replacement{files_, messages_, destPath};
+  passBlocks(files_, messages_, *source.file, sourcePath, &replacement.file(), destPath, nullptr);
   replacement.finish(Durability::AsWritten);
   if (time) replacement.stamp(*time);
   replacement.takeDestinationsPlace();
@@ -128,10 +163,10 @@ CopyStep::CheckedCopy CopyStep::copyChecked(const std::string& sourcePath,
                                             const Verdict& accepts) {
   Opened source = openSource(files_, sourcePath);
   const auto time = source.file->lastWriteTime();
-  Replacement replacement{files_, destPath};
+  Replacement replacement{files_, messages_, destPath};
   Sha256 digest;
   CheckedCopy checked;
-  checked.source.size = passBlocks(*source.file, sourcePath, &replacement.file(), destPath, &digest);
+  checked.source.size = passBlocks(files_, messages_, *source.file, sourcePath, &replacement.file(), destPath, &digest);
   checked.source.digest = digest.finish();
   if (!accepts(checked.source)) return checked;
   replacement.finish(durability);
@@ -145,7 +180,7 @@ Fingerprint CopyStep::fingerprintOf(const std::string& path) {
   Opened file = openSource(files_, path);
   Sha256 digest;
   Fingerprint fingerprint;
-  fingerprint.size = passBlocks(*file.file, path, nullptr, path, &digest);
+  fingerprint.size = passBlocks(files_, messages_, *file.file, path, nullptr, path, &digest);
   fingerprint.digest = digest.finish();
   return fingerprint;
 }
@@ -166,7 +201,7 @@ std::optional<std::string> CopyStep::readSmall(const std::string& path, std::siz
 }
 
 void CopyStep::writeToKeep(std::string_view text, const std::string& destPath) {
-  Replacement replacement{files_, destPath};
+  Replacement replacement{files_, messages_, destPath};
   if (const auto error = replacement.file().write(std::as_bytes(std::span{text.data(), text.size()}))) {
     throw EWriteError(files_.fullPathName(destPath), files_.systemErrorText(error));
   }

@@ -63,9 +63,6 @@ class CopyStep {
   static constexpr std::string_view PartialSuffix = ".partial";
 
  private:
-  std::uint64_t passBlocks(OpenFile& source, const std::string& sourcePath, OpenFile* dest,
-                           const std::string& destPath, Sha256* digest);
-
   FileSystem& files_;
   MessageStep& messages_;
 };

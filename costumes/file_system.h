@@ -63,12 +63,17 @@ class FileSystem {
   // writing over it would give, and keeps other programs off it while open.
   // Answers 2 (file not found) where no file has the name.
   virtual Opened claimToReplace(const std::string& path) = 0;
+  // Opens an existing file for writing, emptied, letting others read and
+  // write along: how a file's bytes are replaced where renaming over it is
+  // refused for good.
+  virtual Opened openToOverwrite(const std::string& path) = 0;
   virtual void removeFile(const std::string& path) = 0;
   // Removes a file that an earlier run left, read-only or not; answers 0
   // when nothing is left under the name, else why it could not go (a
   // folder of the name, a file another program holds).
   virtual SystemError removeLeftover(const std::string& path) = 0;
   // Renames from over to, replacing it, and puts the rename on the disk.
+  // A file that a reader holds for a moment may make it fail.
   virtual SystemError replaceFile(const std::string& from, const std::string& to) = 0;
   // True for a file only; what cannot be found counts as absent.
   virtual bool fileExists(const std::string& path) = 0;

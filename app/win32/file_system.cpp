@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "app/win32/chunked_file.h"
+#include "app/win32/held_file_retry.h"
 #include "app/win32/unique_handle.h"
 #include "app/win32/utf.h"
 #include "costumes/player_texts.h"
@@ -10,10 +11,15 @@
 namespace qorvel::win32 {
 namespace {
 
-Opened openFile(const std::string& path, DWORD access, DWORD disposition, std::size_t chunkSize) {
-  UniqueHandle handle{CreateFileW(toWidePath(path).c_str(), access, 0, nullptr, disposition,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr)};
-  if (!handle.valid()) return {nullptr, GetLastError()};
+// share is what others may do with the file while it is open.
+Opened openFile(const std::string& path, DWORD access, DWORD share, DWORD disposition, std::size_t chunkSize) {
+  const std::wstring wide = toWidePath(path);
+  UniqueHandle handle;
+  const SystemError error = retriedWhileHeld([&] {
+    handle = UniqueHandle{CreateFileW(wide.c_str(), access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr)};
+    return handle.valid() ? SystemError{0} : SystemError{GetLastError()};
+  });
+  if (error) return {nullptr, error};
   return {std::make_unique<ChunkedFile>(std::move(handle), chunkSize), 0};
 }
 
@@ -36,16 +42,26 @@ std::string systemErrorText(SystemError code) {
   return utf8;
 }
 
+// Other readers (a scanner, an indexer, the game reading a model) may read
+// along: reading takes nothing from them.
 Opened Win32FileSystem::openToCopyFrom(const std::string& path) {
-  return openFile(path, GENERIC_READ, OPEN_EXISTING, chunkSize_);
+  return openFile(path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING, chunkSize_);
 }
 
 Opened Win32FileSystem::createToCopyInto(const std::string& path) {
-  return openFile(path, GENERIC_READ | GENERIC_WRITE, CREATE_ALWAYS, chunkSize_);
+  return openFile(path, GENERIC_READ | GENERIC_WRITE, 0, CREATE_ALWAYS, chunkSize_);
 }
 
+// Shared with nobody: a game that holds the costume makes this fail, which
+// is how a running game is told.
 Opened Win32FileSystem::claimToReplace(const std::string& path) {
-  return openFile(path, GENERIC_WRITE, OPEN_EXISTING, chunkSize_);
+  return openFile(path, GENERIC_WRITE, 0, OPEN_EXISTING, chunkSize_);
+}
+
+// Readers that let others write along (what a rename over the file could
+// not get past) may go on reading.
+Opened Win32FileSystem::openToOverwrite(const std::string& path) {
+  return openFile(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, TRUNCATE_EXISTING, chunkSize_);
 }
 
 void Win32FileSystem::removeFile(const std::string& path) {
@@ -61,7 +77,7 @@ SystemError Win32FileSystem::removeLeftover(const std::string& path) {
   if ((attributes & FILE_ATTRIBUTE_READONLY) && !(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
     SetFileAttributesW(wide.c_str(), attributes & ~DWORD{FILE_ATTRIBUTE_READONLY});
   }
-  return DeleteFileW(wide.c_str()) ? 0 : GetLastError();
+  return retriedWhileHeld([&] { return DeleteFileW(wide.c_str()) ? SystemError{0} : SystemError{GetLastError()}; });
 }
 
 SystemError Win32FileSystem::replaceFile(const std::string& from, const std::string& to) {
@@ -71,10 +87,12 @@ SystemError Win32FileSystem::replaceFile(const std::string& from, const std::str
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
     return ERROR_ACCESS_DENIED;
   }
-  return MoveFileExW(toWidePath(from).c_str(), target.c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
-             ? 0
-             : GetLastError();
+  const std::wstring source = toWidePath(from);
+  return retriedWhileHeld([&] {
+    return MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
+               ? SystemError{0}
+               : SystemError{GetLastError()};
+  });
 }
 
 bool Win32FileSystem::fileExists(const std::string& path) {

@@ -17,6 +17,7 @@ class Win32FileSystem final : public FileSystem {
   Opened openToCopyFrom(const std::string& path) override;
   Opened createToCopyInto(const std::string& path) override;
   Opened claimToReplace(const std::string& path) override;
+  Opened openToOverwrite(const std::string& path) override;
   void removeFile(const std::string& path) override;
   SystemError removeLeftover(const std::string& path) override;
   SystemError replaceFile(const std::string& from, const std::string& to) override;

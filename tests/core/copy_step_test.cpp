@@ -140,6 +140,35 @@ TEST_F(CopyStepTest, AWriteFailingWhenTheCopyIsFinishedLeavesTheDestinationAsItW
 }
 
 // The byte count is a signed 32-bit number.
+// Where renaming over the destination is refused for good (a reader that
+// shares writing but not deletion, a filter that cannot rename over a
+// file), the whole copy's bytes go over the destination in place, with the
+// source's time, and the copy beside it goes. A destination that cannot be
+// written in place either is reported with the rename's error.
+TEST_F(CopyStepTest, ARenameRefusedForGoodWritesTheCopyOverTheDestinationInPlace) {
+  const std::string content(3 * CopyStep::BlockSize + 5, 'm');
+  addSource(content);
+  files.files["C:\\b\\dst.dcx"] = FakeFile{std::string(10 * CopyStep::BlockSize, 'o')};
+  files.refuseRenameOver.insert("C:\\b\\dst.dcx");
+  messages.steps.clear();
+
+  copy();
+  EXPECT_EQ(files.files.at("C:\\b\\dst.dcx").content, content);
+  EXPECT_EQ(files.files.at("C:\\b\\dst.dcx").time, SourceTime);
+  EXPECT_FALSE(files.files.contains("C:\\b\\dst.dcx.partial"));
+  EXPECT_EQ(files.callsOf("overwrite"), std::vector<std::string>{"C:\\b\\dst.dcx"});
+  EXPECT_EQ(files.callsOf("flush"), std::vector<std::string>{"C:\\b\\dst.dcx"});
+  // The window stays live while the bytes pass a second time.
+  EXPECT_EQ(messages.steps.size(), 2 * (content.size() / CopyStep::BlockSize + 1));
+  EXPECT_EQ(files.openNow, 0);
+
+  files.refuseRenameOver.insert("C:\\b\\new.dcx");
+  EXPECT_EQ(copyFailure<EFCreateError>("C:\\a\\src.dcx", "C:\\b\\new.dcx"),
+            message(texts::CannotCreateFile, "full:C:\\b\\new.dcx", "System text 5"));
+  EXPECT_FALSE(files.files.contains("C:\\b\\new.dcx"));
+  EXPECT_FALSE(files.files.contains("C:\\b\\new.dcx.partial"));
+}
+
 TEST_F(CopyStepTest, ASourceOverTwoGibibytesOverflowsAndLeavesNoPartialCopy) {
   constexpr std::uint64_t largest = 2'147'483'647;
   files.files["C:\\a\\big.dcx"] = FakeFile{"", SourceTime, true, largest};

@@ -119,6 +119,16 @@ Opened FakeFileSystem::claimToReplace(const std::string& path) {
   return {std::make_unique<FakeOpenFile>(*this, path), 0};
 }
 
+Opened FakeFileSystem::openToOverwrite(const std::string& path) {
+  calls.push_back("overwrite " + path);
+  if (!files.contains(path)) return {nullptr, folders.contains(parentOf(path)) ? FileNotFound : PathNotFound};
+  if (const auto error = refuseCreate(path)) return {nullptr, error};
+  FakeFile& file = files[path];
+  file.content.clear();
+  file.zeros = 0;
+  return {std::make_unique<FakeOpenFile>(*this, path), 0};
+}
+
 void FakeFileSystem::removeFile(const std::string& path) {
   calls.push_back("remove " + path);
   files.erase(path);
@@ -136,7 +146,7 @@ SystemError FakeFileSystem::removeLeftover(const std::string& path) {
 
 SystemError FakeFileSystem::replaceFile(const std::string& from, const std::string& to) {
   calls.push_back("replace " + to);
-  if (folders.contains(to) || readOnly.contains(to)) return AccessDenied;
+  if (folders.contains(to) || readOnly.contains(to) || refuseRenameOver.contains(to)) return AccessDenied;
   if (open_.contains(to) || heldElsewhere.contains(to)) return SharingViolation;
   files[to] = files.at(from);
   files.erase(from);

@@ -47,16 +47,20 @@ class FakeFileSystem final : public FileSystem {
   std::map<std::string, SystemError> markerFailure;
   std::set<std::string> failFlush;
   std::set<std::string> failFinishWriting;  // a write held back fails when stored
+  // Renaming over these is refused, as a file-system filter or a reader
+  // that shares writing but not deletion refuses it.
+  std::set<std::string> refuseRenameOver;
 
   // What was done, in order: "exists P", "size P", "folder P", "marker P",
   // "open P", "claim P", "leftover P" (only where something was left),
-  // "create P", "flush P", "replace P", "remove P".
+  // "create P", "flush P", "replace P", "overwrite P", "remove P".
   std::vector<std::string> calls;
   int openNow = 0;
 
   Opened openToCopyFrom(const std::string& path) override;
   Opened createToCopyInto(const std::string& path) override;
   Opened claimToReplace(const std::string& path) override;
+  Opened openToOverwrite(const std::string& path) override;
   void removeFile(const std::string& path) override;
   SystemError removeLeftover(const std::string& path) override;
   SystemError replaceFile(const std::string& from, const std::string& to) override;
