@@ -6,8 +6,7 @@
 // program's, for a program started by a path that Wine names otherwise.
 //
 //   probe system-text CODE   the system's text for CODE, as Qorvel's error
-//                            messages end with it (trailing spaces, line
-//                            breaks and periods removed)
+//                            messages end with it (win32::systemErrorText)
 //   probe lists FOLDER       per list, top to bottom: "ITEMINDEX|FIELDTEXT"
 //   probe box FOLDER         the open message box: its caption, "icon" or
 //                            "no icon", its buttons joined by "|", then
@@ -48,6 +47,7 @@
 #include <string>
 #include <vector>
 
+#include "app/win32/file_system.h"
 #include "app/win32/unique_handle.h"
 #include "app/win32/utf.h"
 
@@ -133,16 +133,7 @@ std::vector<HWND> topLevelWindows(const std::wstring& folder, bool dialogs) {
 }
 
 int printSystemText(const wchar_t* codeText) {
-  const auto code = static_cast<DWORD>(std::wcstoul(codeText, nullptr, 10));
-  wchar_t* buffer = nullptr;
-  const DWORD length = FormatMessageW(
-      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-      nullptr, code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
-  if (length == 0) return 1;
-  std::wstring text{buffer, length};
-  LocalFree(buffer);
-  text.erase(text.find_last_not_of(L" \r\n.") + 1);
-  print(toUtf8(text));
+  print(qorvel::win32::systemErrorText(static_cast<DWORD>(std::wcstoul(codeText, nullptr, 10))));
   return 0;
 }
 
