@@ -18,13 +18,16 @@
 //   probe syscommand FOLDER minimise|restore
 //                            what a click on the taskbar button sends; then
 //                            prints "minimised" or "shown"
-//   probe post FOLDER close|quit|end-session|mark N
+//   probe post FOLDER close|quit|end-session|end-session-cancelled|mark N
 //                            what another program asks of the main window:
 //                            posts WM_CLOSE, posts WM_QUIT to its thread,
 //                            sends WM_QUERYENDSESSION and prints "agreed" or
-//                            "refused", or posts a selection of item N to
-//                            the lowest list, which shows once the messages
-//                            posted before it were handled
+//                            "refused" (and for a cancelled one then sends
+//                            WM_ENDSESSION FALSE, as the system does when
+//                            the log-off is called off), or posts a
+//                            selection of item N to the lowest list, which
+//                            shows once the messages posted before it were
+//                            handled
 //   probe foreground FOLDER  "foreground" when the main window is the one in
 //                            front that takes the keys, else "background"
 //   probe accessible FOLDER  the main window's parts as accessibility tools
@@ -223,10 +226,14 @@ int postRequest(const std::wstring& folder, const std::wstring& request, const w
   if (request == L"quit") {
     return PostThreadMessageW(GetWindowThreadProcessId(window, nullptr), WM_QUIT, 0, 0) ? 0 : 1;
   }
-  if (request == L"end-session") {
+  if (request == L"end-session" || request == L"end-session-cancelled") {
     DWORD_PTR answer = 0;
     if (!SendMessageTimeoutW(window, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 5000,
                              &answer)) {
+      return 1;
+    }
+    if (request == L"end-session-cancelled" &&
+        !SendMessageTimeoutW(window, WM_ENDSESSION, FALSE, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 5000, nullptr)) {
       return 1;
     }
     print(answer ? "agreed" : "refused");
