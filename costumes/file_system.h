@@ -88,7 +88,7 @@ class FileSystem {
   // The path as the system expands it, as error messages name it.
   virtual std::string fullPathName(const std::string& path) = 0;
   // The system's own text for an error code, as a message ends with it:
-  // without the trailing spaces, line breaks and periods.
+  // without the trailing spaces, line breaks and full stops.
   virtual std::string systemErrorText(SystemError code) = 0;
 };
 

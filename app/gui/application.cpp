@@ -43,16 +43,25 @@ void Application::messageBox(const std::wstring& text, UINT style, HWND window) 
   }
   --openBoxes_;
   if (quit) PostQuitMessage(static_cast<int>(*quit));
-  if (openBoxes_ == 0 && closePutOff_ != nullptr) {
-    PostMessageW(std::exchange(closePutOff_, nullptr), WM_CLOSE, 0, 0);
-  }
+  if (openBoxes_ > 0) return;
+  // One close, however many asked for it.
+  const HWND closing = closePutOff_ != nullptr ? closePutOff_ : logOffPutOff_;
+  closePutOff_ = nullptr;
+  logOffPutOff_ = nullptr;
+  if (closing != nullptr) PostMessageW(closing, WM_CLOSE, 0, 0);
 }
 
-bool Application::putOffCloseWhileBoxOpen(HWND window) const {
+bool Application::putOffCloseWhileBoxOpen(HWND window, CloseRequest request) const {
   if (openBoxes_ == 0) return false;
-  closePutOff_ = window;
+  if (request == CloseRequest::LogOff) {
+    logOffPutOff_ = window;
+  } else {
+    closePutOff_ = window;
+  }
   return true;
 }
+
+void Application::logOffCancelled() const { logOffPutOff_ = nullptr; }
 
 void Application::terminate() const { PostQuitMessage(0); }
 

@@ -25,11 +25,17 @@ class Application {
   // The same with the information icon, in front of every other window.
   void showInformation(const std::wstring& text) const;
 
+  // Who asked for a close: a log-off may still be cancelled.
+  enum class CloseRequest { Close, LogOff };
+
   // Whether a close request for window must wait because a box is open:
   // a box's own loop would otherwise carry the close out and the box would
   // vanish unread. The close is then sent to window again once the last
   // box is closed, and goes the usual way.
-  bool putOffCloseWhileBoxOpen(HWND window) const;
+  bool putOffCloseWhileBoxOpen(HWND window, CloseRequest request) const;
+  // The system cancelled the log-off: the close that it put off is owed to
+  // nobody, and a close that someone else asked for stays put off.
+  void logOffCancelled() const;
 
   // Ends the message loop once the running handler has returned.
   void terminate() const;
@@ -46,6 +52,7 @@ class Application {
   // application is, hence changeable through the shared const reference.
   mutable int openBoxes_ = 0;
   mutable HWND closePutOff_ = nullptr;
+  mutable HWND logOffPutOff_ = nullptr;
 };
 
 }  // namespace qorvel::gui

@@ -223,11 +223,15 @@ LRESULT Form::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     case WM_CLOSE:
       // Never the system's own destroy: the close decides when the program
       // ends, and not before the player has read an open box.
-      if (!application_.putOffCloseWhileBoxOpen(window)) close();
+      if (!application_.putOffCloseWhileBoxOpen(window, Application::CloseRequest::Close)) close();
       return 0;
     case WM_QUERYENDSESSION:
       // Logging off waits, like any close, for the box the player is reading.
-      return application_.putOffCloseWhileBoxOpen(window) ? FALSE : TRUE;
+      return application_.putOffCloseWhileBoxOpen(window, Application::CloseRequest::LogOff) ? FALSE : TRUE;
+    case WM_ENDSESSION:
+      // A log-off that was called off leaves the player's Qorvel running.
+      if (wParam == FALSE) application_.logOffCancelled();
+      break;
   }
   return DefWindowProcW(window, message, wParam, lParam);
 }

@@ -6,6 +6,7 @@
 #include "app/win32/held_file_retry.h"
 #include "app/win32/unique_handle.h"
 #include "app/win32/utf.h"
+#include "app/window_rules/sentence_end.h"
 #include "costumes/player_texts.h"
 
 namespace qorvel::win32 {
@@ -33,11 +34,9 @@ std::string systemErrorText(SystemError code) {
   if (length == 0) {
     return texts::filled(texts::SystemErrorWithoutText, {{texts::Number, std::to_string(code)}});
   }
-  std::wstring_view wide{text, length};
   // The system's texts end a sentence, often with a line break; a message
   // goes on after them with a period of its own.
-  const auto end = wide.find_last_not_of(L" \r\n.");
-  std::string utf8 = toUtf8(wide.substr(0, end == std::wstring_view::npos ? 0 : end + 1));
+  std::string utf8 = withoutSentenceEnd(toUtf8({text, length}));
   LocalFree(text);
   return utf8;
 }

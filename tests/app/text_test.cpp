@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/window_rules/error_text.h"
+#include "app/window_rules/sentence_end.h"
 #include "costumes/player_texts.h"
 #include "app/window_rules/title.h"
 
@@ -40,7 +41,7 @@ TEST(ApplicationTitle, IsTheFileNameCutAtItsFirstDotWithLaterLettersInLowerCase)
   }
 }
 
-TEST(ErrorBoxText, GainsAFullStopWhenTheLastCharacterSortsAfterIt) {
+TEST(ErrorBoxText, GainsAFullStopWhenTheLastCharacterSortsAfterItAndIsNoFullStop) {
   struct Case {
     const char* message;
     const char* text;
@@ -51,13 +52,43 @@ TEST(ErrorBoxText, GainsAFullStopWhenTheLastCharacterSortsAfterIt) {
            Case{"Why?", "Why?."},
            Case{"Ends with a slash/", "Ends with a slash/."},
            Case{"Ends in Russian: файл", "Ends in Russian: файл."},
+           Case{"Ends in an ideographic comma、", "Ends in an ideographic comma、."},
            Case{"Access denied.", "Access denied."},
+           Case{"アクセスが拒否されました。", "アクセスが拒否されました。"},
+           Case{"Fullwidth stop．", "Fullwidth stop．"},
+           Case{"Halfwidth ideographic stop｡", "Halfwidth ideographic stop｡"},
            Case{"Stop!", "Stop!"},
            Case{"(see above)", "(see above)"},
            Case{"a dash -", "a dash -"},
            Case{"", ""},
        }) {
     EXPECT_EQ(errorBoxText(c.message), c.text) << c.message;
+  }
+}
+
+// A message goes on after the system's text with a period of its own.
+TEST(SentenceEnd, TrailingSpacesLineBreaksAndFullStopsGo) {
+  struct Case {
+    const char* text;
+    const char* without;
+  };
+  for (const Case& c : {
+           Case{"File not found.\r\n", "File not found"},
+           Case{"Access denied. ", "Access denied"},
+           Case{"ファイルが見つかりません。\r\n", "ファイルが見つかりません"},
+           Case{"Fullwidth stop．\r\n", "Fullwidth stop"},
+           Case{"Halfwidth ideographic stop｡ \r\n", "Halfwidth ideographic stop"},
+           Case{"Several ends. 。\r\n．", "Several ends"},
+           Case{". \r\n。", ""},
+           Case{"", ""},
+           // What is not the sentence's end stays.
+           Case{"Version 1.2 is not supported.\r\n", "Version 1.2 is not supported"},
+           Case{"Why?\r\n", "Why?"},
+           Case{"Ends in an ideographic comma、\r\n", "Ends in an ideographic comma、"},
+           // The last byte of "も" is the last byte of "。".
+           Case{"何も", "何も"},
+       }) {
+    EXPECT_EQ(withoutSentenceEnd(c.text), c.without) << c.text;
   }
 }
 

@@ -6,8 +6,7 @@
 // program's, for a program started by a path that Wine names otherwise.
 //
 //   probe system-text CODE   the system's text for CODE, as Qorvel's error
-//                            messages end with it (trailing spaces, line
-//                            breaks and periods removed)
+//                            messages end with it (win32::systemErrorText)
 //   probe lists FOLDER       per list, top to bottom: "ITEMINDEX|FIELDTEXT"
 //   probe box FOLDER         the open message box: its caption, "icon" or
 //                            "no icon", its buttons joined by "|", then
@@ -19,13 +18,16 @@
 //   probe syscommand FOLDER minimise|restore
 //                            what a click on the taskbar button sends; then
 //                            prints "minimised" or "shown"
-//   probe post FOLDER close|quit|end-session|mark N
+//   probe post FOLDER close|quit|end-session|end-session-cancelled|mark N
 //                            what another program asks of the main window:
 //                            posts WM_CLOSE, posts WM_QUIT to its thread,
 //                            sends WM_QUERYENDSESSION and prints "agreed" or
-//                            "refused", or posts a selection of item N to
-//                            the lowest list, which shows once the messages
-//                            posted before it were handled
+//                            "refused" (and for a cancelled one then sends
+//                            WM_ENDSESSION FALSE, as the system does when
+//                            the log-off is called off), or posts a
+//                            selection of item N to the lowest list, which
+//                            shows once the messages posted before it were
+//                            handled
 //   probe foreground FOLDER  "foreground" when the main window is the one in
 //                            front that takes the keys, else "background"
 //   probe accessible FOLDER  the main window's parts as accessibility tools
@@ -48,6 +50,7 @@
 #include <string>
 #include <vector>
 
+#include "app/win32/file_system.h"
 #include "app/win32/unique_handle.h"
 #include "app/win32/utf.h"
 
@@ -133,16 +136,7 @@ std::vector<HWND> topLevelWindows(const std::wstring& folder, bool dialogs) {
 }
 
 int printSystemText(const wchar_t* codeText) {
-  const auto code = static_cast<DWORD>(std::wcstoul(codeText, nullptr, 10));
-  wchar_t* buffer = nullptr;
-  const DWORD length = FormatMessageW(
-      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-      nullptr, code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
-  if (length == 0) return 1;
-  std::wstring text{buffer, length};
-  LocalFree(buffer);
-  text.erase(text.find_last_not_of(L" \r\n.") + 1);
-  print(toUtf8(text));
+  print(qorvel::win32::systemErrorText(static_cast<DWORD>(std::wcstoul(codeText, nullptr, 10))));
   return 0;
 }
 
@@ -232,10 +226,14 @@ int postRequest(const std::wstring& folder, const std::wstring& request, const w
   if (request == L"quit") {
     return PostThreadMessageW(GetWindowThreadProcessId(window, nullptr), WM_QUIT, 0, 0) ? 0 : 1;
   }
-  if (request == L"end-session") {
+  if (request == L"end-session" || request == L"end-session-cancelled") {
     DWORD_PTR answer = 0;
     if (!SendMessageTimeoutW(window, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 5000,
                              &answer)) {
+      return 1;
+    }
+    if (request == L"end-session-cancelled" &&
+        !SendMessageTimeoutW(window, WM_ENDSESSION, FALSE, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 5000, nullptr)) {
       return 1;
     }
     print(answer ? "agreed" : "refused");

@@ -6,6 +6,7 @@
 
 #include "app/win32/file_system.h"
 #include "app/win32/utf.h"
+#include "app/window_rules/sentence_end.h"
 #include "costumes/errors.h"
 #include "tests/core/counting_message_step.h"
 #include "tests/core/messages.h"
@@ -29,8 +30,8 @@ TEST(SystemErrorText, IsTheSystemsSentenceWithoutItsEnd) {
     const std::string whole = win32::toUtf8({raw, length});
     ASSERT_FALSE(text.empty()) << code;
     EXPECT_TRUE(whole.starts_with(text)) << code;
-    EXPECT_EQ(whole.substr(text.size()).find_first_not_of(" \r\n."), std::string::npos) << code;
-    EXPECT_EQ(std::string_view{" \r\n."}.find(text.back()), std::string_view::npos) << code;
+    EXPECT_EQ(withoutSentenceEnd(whole.substr(text.size())), "") << code;
+    EXPECT_EQ(withoutSentenceEnd(text), text) << code;
   }
   // A code that the system has no text for is still named.
   EXPECT_EQ(win32::systemErrorText(0x2000FFFF), "System error 536936447");
