@@ -1,5 +1,7 @@
 #include "costumes/player_texts.h"
 
+#include "costumes/sentence_end.h"
+
 namespace qorvel::texts {
 
 const std::string_view HelpText1251 =
@@ -57,8 +59,11 @@ std::string reportMessage(const std::vector<std::string>& paragraphs) {
 
 std::string withFullStop(std::string_view message) {
   std::string sentence{message};
-  // Bytes of non-ASCII characters all sort after ".", as their code does.
-  if (!sentence.empty() && static_cast<unsigned char>(sentence.back()) > '.') sentence += '.';
+  // Bytes of non-ASCII characters all sort after ".", as their code does,
+  // the East Asian full stops' too: those end the sentence already.
+  if (!sentence.empty() && static_cast<unsigned char>(sentence.back()) > '.' && !endsWithFullStop(sentence)) {
+    sentence += '.';
+  }
   return sentence;
 }
 

@@ -102,7 +102,9 @@ inline constexpr std::array SingleMessages = {
 
 inline constexpr std::array RecordParagraphs = {RecordMadeAgain, RecordNotSaved};
 
-// The message as a sentence: a period added unless it ends with one.
+// The message as a sentence: a period added unless it ends with a full
+// stop of its own (endsWithFullStop) or with a character that sorts before
+// "." (a closing quote or bracket). The error box shows every message so.
 std::string withFullStop(std::string_view message);
 
 // Where the system has no text for an error code, a message ends with this.

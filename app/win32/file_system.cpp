@@ -6,7 +6,7 @@
 #include "app/win32/held_file_retry.h"
 #include "app/win32/unique_handle.h"
 #include "app/win32/utf.h"
-#include "app/window_rules/sentence_end.h"
+#include "costumes/sentence_end.h"
 #include "costumes/player_texts.h"
 
 namespace qorvel::win32 {

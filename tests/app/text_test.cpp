@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/window_rules/error_text.h"
-#include "app/window_rules/sentence_end.h"
+#include "costumes/sentence_end.h"
 #include "costumes/player_texts.h"
 #include "app/window_rules/title.h"
 

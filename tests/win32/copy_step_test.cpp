@@ -6,7 +6,7 @@
 
 #include "app/win32/file_system.h"
 #include "app/win32/utf.h"
-#include "app/window_rules/sentence_end.h"
+#include "costumes/sentence_end.h"
 #include "costumes/errors.h"
 #include "tests/core/counting_message_step.h"
 #include "tests/core/messages.h"

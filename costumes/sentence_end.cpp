@@ -1,4 +1,4 @@
-#include "app/window_rules/sentence_end.h"
+#include "costumes/sentence_end.h"
 
 namespace qorvel {
 namespace {
