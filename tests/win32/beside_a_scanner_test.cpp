@@ -1,0 +1,135 @@
+// Qorvel beside what Windows machines run next to it: an on-access virus
+// scanner that holds each file for a moment the instant its writer lets go,
+// and other readers of the files it reads. Every start and run goes through
+// as if nothing were there.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+
+#include "app/win32/file_system.h"
+#include "app/win32/module_path.h"
+#include "app/win32/utf.h"
+#include "costumes/costume_manager.h"
+#include "tests/core/counting_message_step.h"
+#include "tests/core/fake_game.h"
+#include "tests/core/fixed_lists.h"
+#include "tests/win32/game_folder.h"
+
+namespace qorvel::testing {
+namespace {
+
+constexpr int NothingSelected = -1;
+constexpr int Neo = 1;
+constexpr int Morpheus = 2;
+// Large enough that a copy takes a few steps, as the game's do.
+constexpr std::size_t Size = 256 * 1024;
+
+// The stand-in scanner, watching a folder for as long as this lives.
+class Scanner {
+ public:
+  // folder: a full path with its trailing backslash.
+  explicit Scanner(const std::string& folder) : log_(folder + "..\\scanned.txt") {
+    const std::string self = win32::executablePath();
+    const std::string program = self.substr(0, self.rfind('\\') + 1) + "stand_in_scanner.exe";
+    // Without its trailing backslash, which would quote the quote after it.
+    const std::string watched = folder.substr(0, folder.size() - 1);
+    std::wstring command = L"stand_in_scanner \"" + win32::toWide(watched) + L"\" \"" + win32::toWide(log_) + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(win32::toWide(program).c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        nullptr, &startup, &process)) {
+      ADD_FAILURE() << "the stand-in scanner did not start";
+      return;
+    }
+    process_ = win32::UniqueHandle{process.hProcess};
+    win32::UniqueHandle thread{process.hThread};
+    for (int waited = 0; waited < 200 && !fileExists(log_); ++waited) Sleep(50);
+    EXPECT_TRUE(fileExists(log_)) << "the stand-in scanner did not begin to watch within 10 s";
+  }
+  Scanner(const Scanner&) = delete;
+  Scanner& operator=(const Scanner&) = delete;
+  ~Scanner() { stop(); }
+
+  void stop() {
+    if (!process_.valid()) return;
+    TerminateProcess(process_.get(), 0);
+    WaitForSingleObject(process_.get(), INFINITE);
+    process_ = {};
+  }
+
+  // How many times it held a file whose name ends so, once stopped.
+  int held(std::string_view ending) const {
+    const std::string log = readFile(log_);
+    int count = 0;
+    for (std::size_t start = 0, end; (end = log.find('\n', start)) != std::string::npos; start = end + 1) {
+      if (std::string_view{log}.substr(start, end - start).ends_with(ending)) ++count;
+    }
+    return count;
+  }
+
+ private:
+  std::string log_;
+  win32::UniqueHandle process_;
+};
+
+class BesideAScanner : public ::testing::Test {
+ protected:
+  void start() { manager.backUpOriginals(game.tool()); }
+  void run(int ghost, int niobe) {
+    FixedLists lists{ghost, niobe};
+    manager.okAndPlay(lists);
+  }
+  void expectCostumes(std::string_view ghost, std::string_view niobe) {
+    for (const auto& [hero, content] : {std::pair{GhostFiles, ghost}, std::pair{NiobeFiles, niobe}}) {
+      for (int i = 1; i <= hero.costumeCount; ++i) {
+        const std::string name{hero.costume(i)};
+        EXPECT_EQ(readFile(game.actors() + name), content.empty() ? originalContent(name, Size) : std::string{content});
+        EXPECT_EQ(readFile(game.actors() + std::string{hero.backupFolder} + name), originalContent(name, Size));
+        EXPECT_FALSE(fileExists(game.actors() + name + ".partial")) << name;
+      }
+    }
+  }
+
+  GameFolder game{"scanned", Size};
+  win32::Win32FileSystem files;
+  CountingMessageStep messages;
+  FakeGame launcher;
+  CostumeManager manager{files, messages, launcher};
+};
+
+// The scanner holds each file the moment Qorvel has written it: the backup
+// copies while the start checks them, the costumes while the next run
+// claims them. A first start, a swap and a restore go through with no box,
+// the backup and the costumes right (checked once the scanner has stopped,
+// as it would hold them too).
+TEST_F(BesideAScanner, AFirstStartASwapAndARestoreGoThroughWithNoBox) {
+  Scanner scanner{game.actors()};
+  start();
+  run(Neo, Morpheus);
+  run(NothingSelected, NothingSelected);
+  scanner.stop();
+  // It held what Qorvel wrote; had it not, this would prove nothing.
+  EXPECT_GT(scanner.held(".dcx"), 14);
+  expectCostumes("", "");
+
+  Scanner again{game.actors()};
+  run(Morpheus, Neo);
+  again.stop();
+  expectCostumes(modelContent("Morpheus_coat.dcx", Size), modelContent("neo.dcx", Size));
+}
+
+// Another reader holds the model for reading (letting others read along),
+// as a scanner or the game itself does: the swap reads along.
+TEST_F(BesideAScanner, AModelThatAnotherProgramReadsIsReadAlong) {
+  start();
+  const win32::UniqueHandle reader{CreateFileW(win32::toWidePath(game.actors() + "neo.dcx").c_str(), GENERIC_READ,
+                                               FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr)};
+  ASSERT_TRUE(reader.valid());
+  run(Neo, Neo);
+  expectCostumes(modelContent("neo.dcx", Size), modelContent("neo.dcx", Size));
+}
+
+}  // namespace
+}  // namespace qorvel::testing
