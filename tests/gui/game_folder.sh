@@ -32,7 +32,7 @@ make_game() {  # [costume_bytes]
 }
 
 # Backups as an earlier start left them, each file's content its own, so
-# that a restore shows where every file came from.
+# that a restore shows where every file came from, with their records.
 make_backups() {
   local folder name
   for folder in back back1; do
@@ -45,6 +45,25 @@ make_backups() {
   for name in "${niobe_costumes[@]}"; do
     fill "$actors/back1/$name" "backup $name" 30001
   done
+  write_record back "${ghost_costumes[@]}"
+  write_record back1 "${niobe_costumes[@]}"
+}
+
+# A backup folder's record of its copies, as Qorvel writes it: each one's
+# size and SHA-256, then the SHA-256 of those lines.
+write_record() {  # folder costume...
+  local folder=$actors/$1 name lines
+  shift
+  lines=$(
+    printf '%s\n' "# The original costume files kept in this folder: each one's size in bytes," \
+      "# then its SHA-256. Check them here with: sha256sum -c originals.sha256"
+    for name in "$@"; do
+      printf '# size %s %s\n' "$(stat -c %s "$folder/$name")" "$name"
+      (cd "$folder" && sha256sum "$name")
+    done
+  )
+  printf '%s\n# SHA-256 of the lines above: %s\n' "$lines" \
+    "$(printf '%s\n' "$lines" | sha256sum | cut -d' ' -f1)" >"$folder/originals.sha256"
 }
 
 # Snapshot of the files in the actors folder, or in the given files and
