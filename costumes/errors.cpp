@@ -39,8 +39,9 @@ EOriginalNotKept::EOriginalNotKept(std::string_view fullPath)
 
 EReport::EReport(const std::vector<std::string>& paragraphs) : Error(texts::reportMessage(paragraphs)) {}
 
-EGameStartError::EGameStartError(std::string_view gamePath, std::string_view systemText)
-    : Error(fileMessage(texts::CannotStartTheGame, gamePath, systemText)) {}
+EGameStartError::EGameStartError(std::string_view gamePath, std::uint32_t code, std::string_view systemText)
+    : Error(fileMessage(code == texts::ElevationRequiredCode ? texts::GameRunsAsAdministrator : texts::CannotStartTheGame,
+                        gamePath, systemText)) {}
 
 EGameFolderLockError::EGameFolderLockError(std::string_view folder, std::string_view systemText)
     : Error(fileMessage(texts::CannotLockTheGameFolder, folder, systemText)) {}

@@ -62,7 +62,9 @@ class EReport : public Error {
 // The game beside the tool could not be started.
 class EGameStartError : public Error {
  public:
-  EGameStartError(std::string_view gamePath, std::string_view systemText);
+  // A game set to run as an administrator (ERROR_ELEVATION_REQUIRED) is
+  // told what to change; any other failure, the system's reason.
+  EGameStartError(std::string_view gamePath, std::uint32_t code, std::string_view systemText);
 };
 
 // No lock could be made to keep a second Qorvel out of the game folder.

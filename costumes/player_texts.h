@@ -89,6 +89,13 @@ inline constexpr std::string_view CannotLockTheGameFolder =
     "Cannot lock the game folder \"<path>\". <system text>";
 inline constexpr std::string_view AlreadyRunning = "Qorvel is already running in this game folder.";
 inline constexpr std::string_view CannotStartTheGame = "Cannot start the game \"<path>\". <system text>";
+// A game set to run as an administrator cannot be started by a program
+// that is not, and would read the game folder's own files rather than the
+// player's redirected copies that Qorvel dressed.
+inline constexpr std::uint32_t ElevationRequiredCode = 740;
+inline constexpr std::string_view GameRunsAsAdministrator =
+    "Cannot start the game \"<path>\". It is set to run as an administrator: clear \"Run this program as an "
+    "administrator\" on the Compatibility tab of its Properties, for all users too";
 
 // Every text above that is a box's whole message. With the marker's texts
 // (InOutErrors), the report's paragraphs (notOriginalsMessage,
@@ -97,7 +104,7 @@ inline constexpr std::string_view CannotStartTheGame = "Cannot start the game \"
 inline constexpr std::array SingleMessages = {
     CannotOpenFile, CannotCreateFile, CannotReadFile, CannotWriteFile,
     CannotDeleteFile, OriginalNotKept, IntegerOverflow,
-    OtherInOutError, CannotLockTheGameFolder, AlreadyRunning, CannotStartTheGame,
+    OtherInOutError, CannotLockTheGameFolder, AlreadyRunning, CannotStartTheGame, GameRunsAsAdministrator,
 };
 
 inline constexpr std::array RecordParagraphs = {RecordMadeAgain, RecordNotSaved};

@@ -46,7 +46,8 @@ void Win32GameLauncher::startGame() {
   const std::wstring workingFolder = toWide(toolFolder_.substr(0, toolFolder_.size() - 1));
   if (!CreateProcessW(programPath(game).c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
                       nullptr, workingFolder.c_str(), &startup, &process)) {
-    throw EGameStartError(game, reasonFor(GetLastError(), "matrix.exe"));
+    const DWORD error = GetLastError();
+    throw EGameStartError(game, error, reasonFor(error, "matrix.exe"));
   }
   // The tool does not wait for the game: the handles are only closed.
   UniqueHandle processHandle{process.hProcess};

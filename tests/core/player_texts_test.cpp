@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "costumes/errors.h"
+
 namespace qorvel::texts {
 namespace {
 
@@ -24,6 +26,20 @@ TEST(PlayerTexts, FilledReplacesEachPartOnceAndNeverLooksIntoAValue) {
   }
   // A part without a value stays as the guide writes it.
   EXPECT_EQ(filled(CannotOpenFile, {{Path, "x"}}), "Cannot open file \"x\". <system text>");
+}
+
+// A game that Windows starts only with an administrator's rights is told
+// what to change; every other refused start, the system's reason.
+TEST(PlayerTexts, AGameSetToRunAsAnAdministratorIsToldWhatToChange) {
+  struct Case {
+    std::uint32_t code;
+    std::string_view text;
+  };
+  for (const Case& c : {Case{740, GameRunsAsAdministrator}, Case{2, CannotStartTheGame}, Case{193, CannotStartTheGame}}) {
+    EXPECT_EQ(EGameStartError("C:\\Game\\matrix.exe", c.code, "Reason").what(),
+              filled(c.text, {{Path, "C:\\Game\\matrix.exe"}, {SystemText, "Reason"}}))
+        << c.code;
+  }
 }
 
 }  // namespace
