@@ -11,14 +11,19 @@ namespace {
 constexpr SystemError FileNotFoundCode = 2;
 
 // Copies the blocks, or only reads them where there is no dest; answers the
-// byte count and raises on a failed pass.
+// byte count and raises on a failed pass. Only a read of nothing ends the
+// file: a read that a file layer answers short in the middle of a file (a
+// network share, a filter) must not end a copy early, which would then take
+// a shortened file for a whole one.
 std::uint64_t passBlocks(FileSystem& files, MessageStep& messages, OpenFile& source, const std::string& sourcePath,
                          OpenFile* dest, const std::string& destPath, Sha256* digest) {
   std::vector<std::byte> buffer(CopyStep::BlockSize);
   std::int32_t copied = 0;
   auto when = MessageStep::When::Always;
-  for (;;) {
-    messages.handleWaitingMessages(when);
+  for (bool lastWasWhole = true;;) {
+    // A read after a short one almost always only finds the end: it is
+    // worth no step of its own.
+    if (lastWasWhole) messages.handleWaitingMessages(when);
     when = MessageStep::When::Due;
 
     std::size_t read = 0;
@@ -37,7 +42,8 @@ std::uint64_t passBlocks(FileSystem& files, MessageStep& messages, OpenFile& sou
       throw EIntOverflow();
     }
     copied += static_cast<std::int32_t>(read);
-    if (read < buffer.size()) return static_cast<std::uint64_t>(copied);
+    if (read == 0) return static_cast<std::uint64_t>(copied);
+    lastWasWhole = read == buffer.size();
   }
 }
 
@@ -196,7 +202,7 @@ std::optional<std::string> CopyStep::readSmall(const std::string& path, std::siz
     }
     content.append(reinterpret_cast<const char*>(buffer.data()), read);
     if (content.size() > largest) return std::nullopt;
-    if (read < buffer.size()) return content;
+    if (read == 0) return content;
   }
 }
 

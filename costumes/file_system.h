@@ -27,7 +27,11 @@ struct DosDateTime {
 class OpenFile {
  public:
   virtual ~OpenFile() = default;
-  // count is the number of bytes read; 0 at the end of the file.
+  // count is the number of bytes read: the whole buffer unless the file
+  // ends first, 0 at its end. A file layer should keep to that (ChunkedFile
+  // does, whatever the system answers), but a reader never relies on a
+  // short read for the end: only 0 ends a file, so that a layer that answers
+  // short in the middle (a network share, a filter) cannot shorten a copy.
   virtual SystemError read(std::span<std::byte> buffer, std::size_t& count) = 0;
   // Takes all of data, or answers why not. A file may hold written bytes in
   // memory and store them later. The file layer alone knows how the system

@@ -140,6 +140,24 @@ TEST_F(CopyStepTest, AWriteFailingWhenTheCopyIsFinishedLeavesTheDestinationAsItW
 }
 
 // The byte count is a signed 32-bit number.
+// A file layer that answers a read short in the middle of a file (a
+// network share, a filter) never ends a copy early: the copy, the checked
+// copy and the fingerprint all take the whole file.
+TEST_F(CopyStepTest, AReadAnsweredShortInTheMiddleNeverShortensACopy) {
+  std::string content(5 * CopyStep::BlockSize + 300, '\0');
+  for (std::size_t i = 0; i < content.size(); ++i) content[i] = static_cast<char>(i * 13 + 5);
+  addSource(content);
+  files.shortReads["C:\\a\\src.dcx"] = 700;
+
+  copy();
+  EXPECT_EQ(files.files.at("C:\\b\\dst.dcx").content, content);
+  EXPECT_EQ(copyStep.fingerprintOf("C:\\a\\src.dcx"), fingerprintOf(content));
+  const auto checked = copyStep.copyChecked("C:\\a\\src.dcx", "C:\\b\\kept.dcx", CopyStep::Durability::OnDisk,
+                                            [](const Fingerprint&) { return true; });
+  EXPECT_EQ(checked.source, fingerprintOf(content));
+  EXPECT_EQ(files.files.at("C:\\b\\kept.dcx").content, content);
+}
+
 // Where renaming over the destination is refused for good (a reader that
 // shares writing but not deletion, a filter that cannot rename over a
 // file), the whole copy's bytes go over the destination in place, with the

@@ -21,7 +21,11 @@ class FakeOpenFile final : public OpenFile {
   SystemError read(std::span<std::byte> buffer, std::size_t& count) override {
     FakeFile& file = files_.files.at(path_);
     const auto failAt = files_.failReadAt.find(path_);
-    const std::uint64_t end = std::min<std::uint64_t>(position_ + buffer.size(), file.size());
+    std::size_t asked = buffer.size();
+    if (const auto cap = files_.shortReads.find(path_); cap != files_.shortReads.end()) {
+      asked = std::min(asked, cap->second);
+    }
+    const std::uint64_t end = std::min<std::uint64_t>(position_ + asked, file.size());
     if (failAt != files_.failReadAt.end() && end > failAt->second) {
       count = 0;
       return CrcError;

@@ -43,6 +43,9 @@ class FakeFileSystem final : public FileSystem {
   std::set<std::string> heldElsewhere;  // another program holds them open
   std::set<std::string> discardWritesTo;  // files made there only count their bytes
   std::map<std::string, std::uint64_t> failReadAt;  // a read reaching this offset fails
+  // Reads of these answer at most this many bytes, as a network share or a
+  // filter may, short of the end of the file.
+  std::map<std::string, std::size_t> shortReads;
   std::map<std::string, std::uint64_t> shortWriteAt;  // a write stops at this offset
   std::map<std::string, SystemError> markerFailure;
   std::set<std::string> failFlush;
