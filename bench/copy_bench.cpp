@@ -101,24 +101,47 @@ double timeCopyFileWFlushed(const std::wstring& source, const std::wstring& fold
   return now() - start;
 }
 
+// The in-memory digest of the bytes that 14 copies of the source pass: what
+// a copy that takes a digest on one thread adds at the least to a copy
+// that takes none.
+double timeDigestInMemory(const std::vector<std::byte>& bytes) {
+  const double start = now();
+  for (int i = 0; i < CopiesPerRun; ++i) {
+    qorvel::Sha256 digest;
+    digest.update(bytes);
+    digest.finish();
+  }
+  return now() - start;
+}
+
+// A restore's and a keep's copies against their yardsticks, and against
+// their floors: the yardstick plus the in-memory digest of the same bytes,
+// measured in the same rounds.
 void printDigestedCopies(qorvel::FileSystem& files, qorvel::MessageStep& messages, const std::wstring& source,
                          const std::wstring& folder) {
   qorvel::CopyStep copyStep{files, messages};
   using Durability = qorvel::CopyStep::Durability;
   for (const std::size_t mebibytes : {8u, 64u}) {
     writeSource(source, mebibytes << 20);
+    std::vector<std::byte> bytes(mebibytes << 20);
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::byte>(i * 31 + 7);
     timeCheckedCopies(copyStep, Durability::AsWritten, source, folder);  // warms the cache
-    std::vector<double> restore, copied, keep, flushed;
+    std::vector<double> restore, copied, keep, flushed, digested;
     for (int round = 0; round < Rounds; ++round) {
       restore.push_back(timeCheckedCopies(copyStep, Durability::AsWritten, source, folder));
       copied.push_back(timeCopyFileW(source, folder));
       keep.push_back(timeCheckedCopies(copyStep, Durability::OnDisk, source, folder));
       flushed.push_back(timeCopyFileWFlushed(source, folder));
+      digested.push_back(timeDigestInMemory(bytes));
     }
     const std::string size = "14x" + std::to_string(mebibytes) + "MiB";
-    std::printf("%-9s restore %8.3f s, CopyFileW %8.3f s: %5.2fx;  keep %8.3f s, CopyFileW+flush %8.3f s: %5.2fx\n",
-                size.c_str(), median(restore), median(copied), median(restore) / median(copied), median(keep),
-                median(flushed), median(keep) / median(flushed));
+    const double restoreFloor = median(copied) + median(digested);
+    const double keepFloor = median(flushed) + median(digested);
+    std::printf("%-9s restore %7.3f s: %5.2fx CopyFileW (%.3f s), %5.2fx its floor (%.3f s)\n", size.c_str(),
+                median(restore), median(restore) / median(copied), median(copied), median(restore) / restoreFloor,
+                restoreFloor);
+    std::printf("%-9s keep    %7.3f s: %5.2fx CopyFileW+flush (%.3f s), %5.2fx its floor (%.3f s)\n", size.c_str(),
+                median(keep), median(keep) / median(flushed), median(flushed), median(keep) / keepFloor, keepFloor);
   }
 }
 
@@ -171,10 +194,12 @@ int wmain() {
   }
   std::printf("goal: ratio at most 1.3x\n");
 
-  std::printf("with the digest taken as the bytes pass, 14 copies, median of %d runs:\n", Rounds);
+  std::printf("with the digest taken as the bytes pass, 14 copies, median of %d runs; a floor is the\n"
+              "yardstick plus the in-memory SHA-256 of the same bytes:\n",
+              Rounds);
   printDigestedCopies(files, pump, source, folder);
   printDigestSpeed();
-  std::printf("goal: restore and keep at most 2x\n");
+  std::printf("goal: restore and keep within 1.15x of their floors at 8 and 64 MiB\n");
 
   std::printf("the file layer's chunk size, 14x8MiB:\n");
   writeSource(source, 8u << 20);

@@ -1,13 +1,17 @@
-// The yardstick for a first start: placed in a game folder, it copies the
+// The floor of a first start: placed in a game folder, it copies the
 // heroes' 14 costume files from "actors" into "actors\reference\" with
 // CopyFileW, as plainly as Windows allows, puts each copy on the disk as a
-// kept original must be, and then shows the reference window.
+// kept original must be, takes the SHA-256 of each file's bytes (read into
+// memory from the cache that the copy filled), and then shows the
+// reference window.
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "bench/reference_window.h"
 #include "costumes/catalogue.h"
+#include "costumes/sha256.h"
 
 namespace {
 
@@ -20,6 +24,19 @@ void copyToKeep(const std::wstring& source, const std::wstring& copy) {
   CloseHandle(file);
 }
 
+void digest(const std::wstring& path) {
+  const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  LARGE_INTEGER size{};
+  GetFileSizeEx(file, &size);
+  std::vector<std::byte> bytes(static_cast<std::size_t>(size.QuadPart));
+  DWORD read = 0;
+  ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
+  CloseHandle(file);
+  qorvel::Sha256 sha;
+  sha.update(bytes);
+  sha.finish();
+}
+
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
@@ -30,10 +47,16 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   const std::wstring copies = actors + L"reference\\";
   CreateDirectoryW(copies.c_str(), nullptr);
   for (const std::string_view name : qorvel::GhostCostumes) {
-    if (!name.empty()) copyToKeep(actors + wide(name), copies + wide(name));
+    if (!name.empty()) {
+      copyToKeep(actors + wide(name), copies + wide(name));
+      digest(actors + wide(name));
+    }
   }
   for (const std::string_view name : qorvel::NiobeCostumes) {
-    if (!name.empty()) copyToKeep(actors + wide(name), copies + wide(name));
+    if (!name.empty()) {
+      copyToKeep(actors + wide(name), copies + wide(name));
+      digest(actors + wide(name));
+    }
   }
   return qorvel::bench::runReferenceWindow(instance);
 }

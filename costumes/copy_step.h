@@ -19,7 +19,13 @@ class CopyStep {
  public:
   CopyStep(FileSystem& files, MessageStep& messages) : files_(files), messages_(messages) {}
 
-  // The block that each pass copies; a message step comes before each.
+  // The block that each pass copies; a message step comes before each. One
+  // of the copy's three knobs, each with a job of its own: this one sets how
+  // often a long copy offers the window its messages; the file layer's
+  // chunk (win32::Win32FileSystem::DefaultChunkSize) sets the size of the
+  // calls that the system sees, and so the copy's speed; the message pump's
+  // drain interval (win32::MessagePump::DrainInterval) sets how often a step
+  // really looks at the queue. A larger block alone copies no faster.
   static constexpr std::size_t BlockSize = 1024;
 
   // Replaces dest with a copy of source, both full paths, bearing the

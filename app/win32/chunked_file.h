@@ -13,6 +13,13 @@ namespace qorvel::win32 {
 // chunk read ahead, and writes gather in a chunk that is stored when full
 // and when the writing is finished. A file is either read or written
 // through it, never both: its position runs ahead of what was asked.
+//
+// The chunk's size (Win32FileSystem::DefaultChunkSize, 64 KiB) was chosen
+// by measurement, which bench/copy_bench repeats: 16 and 32 KiB pay for
+// more calls, and from 128 KiB on the source's and the copy's chunks no
+// longer stay in the processor's cache together, so each byte travels
+// through memory three times (at 1 MiB a run took 2.4x as long as
+// CopyFileW). This is the one place that reasons about it.
 class ChunkedFile final : public OpenFile {
  public:
   ChunkedFile(UniqueHandle handle, std::size_t chunkSize);

@@ -9,7 +9,11 @@ namespace qorvel::win32 {
 class Win32FileSystem final : public FileSystem {
  public:
   // The size of the calls that reach the system when a copy reads or
-  // writes (see ChunkedFile); bench/copy_bench weighs the choices.
+  // writes, which sets the copy's speed; why this size is ChunkedFile's to
+  // say. One of the copy's three knobs: the copy step's block
+  // (CopyStep::BlockSize) sets how often the window gets its messages, the
+  // message pump's drain interval (MessagePump::DrainInterval) how often a
+  // step looks at the queue.
   static constexpr std::size_t DefaultChunkSize = 64 * 1024;
 
   explicit Win32FileSystem(std::size_t chunkSize = DefaultChunkSize) : chunkSize_(chunkSize) {}

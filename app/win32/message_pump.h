@@ -13,7 +13,10 @@ namespace qorvel::win32 {
 // Windows' clock moves in steps of 10 to 16 ms, so there every step of it
 // drains; Wine's moves every millisecond, and a drain each time would cost
 // a short copy a fifth of its time. A click then waits at most about that
-// long, well below what a person notices.
+// long, well below what a person notices. DrainInterval is one of the
+// copy's three knobs, beside the copy step's block (CopyStep::BlockSize:
+// how often a step comes) and the file layer's chunk
+// (Win32FileSystem::DefaultChunkSize: the size of the system's calls).
 //
 // A quit message taken from the queue is remembered: the message loop asks
 // for it once the running handler has returned and ends then.
