@@ -1,4 +1,6 @@
 #pragma once
+#include <windows.h>
+
 #include <optional>
 #include <string>
 
@@ -9,6 +11,18 @@ namespace qorvel::win32 {
 // One Qorvel at a time per game folder: two started at once would back up
 // and copy the same files over each other. Held until destroyed, or until
 // the process ends, however it ends.
+// What tells one folder from another on this machine: its volume's serial
+// number and its file index there, whatever path led to it. A file system
+// that reports index 0 (some network shares and other file systems) tells
+// nothing so; the folder's path as the system normalises it does.
+struct FolderIdentity {
+  DWORD volumeSerial = 0;
+  ULONGLONG fileIndex = 0;
+  std::wstring normalizedPath;  // only looked at where fileIndex is 0
+};
+// The name of the lock of the folder with this identity.
+std::wstring lockNameOf(const FolderIdentity& identity);
+
 // The name of the lock of the game folder at this full path, the same for
 // every path that leads to that folder; none when the folder cannot be
 // opened, with the system's error code left in GetLastError.

@@ -372,6 +372,31 @@ TEST(GameFolderLock, EverySpellingOfTheFolderMeetsTheSameLock) {
   }
 }
 
+// A file system that reports no file index (0: some network shares and
+// other file systems) makes the folder's normalised path its identity: two
+// folders of one such volume never share a lock, and the path's letter case
+// does not matter; where the index is known, the path does not matter.
+TEST(GameFolderLock, AFolderWithoutAFileIndexIsToldByItsPath) {
+  struct Case {
+    const char* what;
+    win32::FolderIdentity one, other;
+    bool sameLock;
+  };
+  const Case cases[] = {
+      {"two folders without an index", {0x1234, 0, L"\\\\server\\games\\Matrix"},
+       {0x1234, 0, L"\\\\server\\games\\Matrix 2"}, false},
+      {"one folder in two letter cases", {0x1234, 0, L"\\\\server\\games\\Matrix"},
+       {0x1234, 0, L"\\\\SERVER\\Games\\matrix"}, true},
+      {"one folder by its index, two paths", {0x1234, 77, L"C:\\a"}, {0x1234, 77, L"D:\\b"}, true},
+      {"two indexes", {0x1234, 77, L"C:\\a"}, {0x1234, 78, L"C:\\a"}, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(win32::lockNameOf(c.one) == win32::lockNameOf(c.other), c.sameLock) << c.what;
+    EXPECT_EQ(win32::lockNameOf(c.one).find(L'\\', 6), std::wstring::npos) << c.what;  // one backslash, after Local
+    EXPECT_LT(win32::lockNameOf(c.one).size(), std::size_t{MAX_PATH}) << c.what;
+  }
+}
+
 // A refused claim holds nothing: once the holder lets go, the folder is free
 // again, although the refused start has not ended.
 TEST(GameFolderLock, ARefusedClaimLeavesNoLockBehind) {
