@@ -21,19 +21,21 @@ for preset in native win32 win64; do
   echo "$preset: built in $((SECONDS - started)) s"
 done
 
-small_disk=$PWD/build/small-disk
 cleanup() {
-  if [ -n "${WINEPREFIX:-}" ]; then cmake/wine-run wineserver -k 2>/dev/null || true; fi
-  qorvel_unmount_small_disk "$small_disk"
+  local preset
+  for preset in win32 win64; do
+    WINEPREFIX=$PWD/build/wine-prefix-$preset cmake/wine-run wineserver -k 2>/dev/null || true
+    qorvel_unmount_small_disk "$PWD/build/small-disk-$preset"
+  done
 }
 trap cleanup EXIT
 
 # Fixtures of the fault tests, which skip when theirs is missing: a small
-# disk that fills up (a mount: root only), and a game folder that no one may
-# change (Wine runs without root's right to pass over file modes, so root's
-# tests meet it as a player would).
+# disk that fills up for each Windows preset (a mount: root only), and a
+# game folder that no one may change (Wine runs without root's right to pass
+# over file modes, so root's tests meet it as a player would), which both
+# only read.
 prepare_fault_fixtures() {
-  if qorvel_mount_small_disk "$small_disk"; then export QORVEL_SMALL_DISK=$small_disk; fi
   local read_only_game=$PWD/build/read-only-game name
   if [ -d "$read_only_game" ]; then chmod -R u+w "$read_only_game" && rm -rf "$read_only_game"; fi
   mkdir -p "$read_only_game/actors"
@@ -56,41 +58,57 @@ start_wine() {  # preset
   # size that its session began with, and the window tests need the whole
   # screen. The server and its DISPLAY end with the warm-up.
   (
-    qorvel_start_x_server build
+    qorvel_start_x_server "build/$1"
     trap qorvel_stop_x_server EXIT
     cmake/wine-run wineboot </dev/null >/dev/null 2>&1
   )
 }
 
 # Runs a Windows preset's tests in a Wine session of their own, which ends
-# with them.
+# with them, on a small disk of their own; fails when a test fails.
 run_windows_tests() {  # preset
-  local started=$SECONDS
+  local started=$SECONDS result=0 small_disk=$PWD/build/small-disk-$1
+  if qorvel_mount_small_disk "$small_disk"; then export QORVEL_SMALL_DISK=$small_disk; fi
   start_wine "$1"
   echo "$1: Wine prefix and session ready in $((SECONDS - started)) s"
   started=$SECONDS
-  ctest --preset "$1" || status=1
+  ctest --preset "$1" || result=1
   echo "$1: tests ran in $((SECONDS - started)) s"
   cmake/wine-run wineserver -k 2>/dev/null || true
+  return "$result"
+}
+
+# The 32-bit tests spend most of their time in qemu-i386 on one core, the
+# 64-bit ones need little: the two run side by side, each preset with its
+# own prefix, Wine server, X servers and small disk, and the 64-bit log is
+# printed once both have ended.
+run_both_windows_presets() {
+  local win64_log=$PWD/build/win64-tests.log win64
+  (run_windows_tests win64) >"$win64_log" 2>&1 &
+  win64=$!
+  case $QORVEL_WIN32_ROUTE in
+  wine32) (run_windows_tests win32) || status=1 ;;
+  qemu-i386)
+    echo "win32: Wine's 32-bit loader runs through qemu-i386: this machine's kernel runs no 32-bit code"
+    (QORVEL_I386_BY_QEMU=1 run_windows_tests win32) || status=1
+    ;;
+  *)
+    # The shipped build is the 32-bit one: a run that cannot test it fails.
+    echo "win32: tests cannot run: this machine's kernel runs no 32-bit code, nor could qemu-i386 run it here" >&2
+    status=1
+    ;;
+  esac
+  wait "$win64" || status=1
+  cat "$win64_log"
 }
 
 started=$SECONDS
 ctest --preset native || status=1
 echo "native: tests ran in $((SECONDS - started)) s"
 prepare_fault_fixtures
-case $QORVEL_WIN32_ROUTE in
-wine32) run_windows_tests win32 ;;
-qemu-i386)
-  echo "win32: Wine's 32-bit loader runs through qemu-i386: this machine's kernel runs no 32-bit code"
-  QORVEL_I386_BY_QEMU=1 run_windows_tests win32
-  ;;
-*)
-  # The shipped build is the 32-bit one: a run that cannot test it fails.
-  echo "win32: tests cannot run: this machine's kernel runs no 32-bit code, nor could qemu-i386 run it here" >&2
-  status=1
-  ;;
-esac
-run_windows_tests win64
+started=$SECONDS
+run_both_windows_presets
+echo "win32 and win64: tests ran side by side in $((SECONDS - started)) s"
 started=$SECONDS
 bash tools/release/check-reproducible.sh || status=1
 echo "release: built twice and compared in $((SECONDS - started)) s"
