@@ -53,8 +53,9 @@ void HeroBackup::readRecord() {
   try {
     text = copyStep_.readSmall(path, OriginalsRecord::LargestText);
   } catch (const Error&) {
-    // Its reason shows where it cannot be written either, and else it
-    // never mattered.
+    // Made again like any record that fails its check: why it could not be
+    // read shows if it cannot be written either, and matters no more once
+    // it is written anew.
     return;
   }
   if (!text) return;
