@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/win32/file_system.h"
+#include "app/win32/win32_file_system.h"
 #include "app/win32/message_pump.h"
 #include "app/win32/utf.h"
 #include "bench/bench_clock.h"

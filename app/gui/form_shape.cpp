@@ -5,7 +5,7 @@
 
 #include "app/gui/look.h"
 #include "app/gui/system_failure.h"
-#include "app/window_rules/form_shape.h"
+#include "app/window_rules/form_shape_rules.h"
 #include "costumes/errors.h"
 
 namespace qorvel::gui {

@@ -3,7 +3,7 @@
 
 #include "app/gui/gdi.h"
 #include "app/gui/windowless_control.h"
-#include "app/window_rules/form_shape.h"
+#include "app/window_rules/form_shape_rules.h"
 #include "app/window_rules/window_settings.h"
 #include "app/skin/rgb_picture.h"
 

@@ -4,7 +4,7 @@
 
 #include "app/gui/gdi.h"
 #include "app/gui/windowless_control.h"
-#include "app/window_rules/shadow_button.h"
+#include "app/window_rules/shadow_button_rules.h"
 #include "app/window_rules/window_settings.h"
 
 namespace qorvel::gui {

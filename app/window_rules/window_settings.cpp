@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "app/window_rules/form_shape.h"
+#include "app/window_rules/form_shape_rules.h"
 #include "costumes/errors.h"
 
 namespace qorvel {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/window_rules/shadow_button.h"
+#include "app/window_rules/shadow_button_rules.h"
 
 namespace qorvel {
 namespace {

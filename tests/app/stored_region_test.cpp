@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/window_rules/form_shape.h"
+#include "app/window_rules/form_shape_rules.h"
 #include "tools/skin/outline.h"
 #include "costumes/errors.h"
 

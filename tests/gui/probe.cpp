@@ -50,7 +50,7 @@
 #include <string>
 #include <vector>
 
-#include "app/win32/file_system.h"
+#include "app/win32/win32_file_system.h"
 #include "app/win32/unique_handle.h"
 #include "app/win32/utf.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/win32/file_system.h"
+#include "app/win32/win32_file_system.h"
 #include "costumes/costume_manager.h"
 #include "costumes/errors.h"
 #include "tests/core/counting_message_step.h"

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "app/win32/file_system.h"
+#include "app/win32/win32_file_system.h"
 #include "app/win32/module_path.h"
 #include "app/win32/utf.h"
 #include "costumes/costume_manager.h"

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "app/win32/file_system.h"
+#include "app/win32/win32_file_system.h"
 #include "app/win32/utf.h"
 #include "costumes/sentence_end.h"
 #include "costumes/errors.h"

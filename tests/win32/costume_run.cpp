@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <string>
 
-#include "app/win32/file_system.h"
-#include "app/win32/game_launcher.h"
+#include "app/win32/win32_file_system.h"
+#include "app/win32/win32_game_launcher.h"
 #include "app/win32/utf.h"
 #include "costumes/costume_manager.h"
 #include "costumes/errors.h"

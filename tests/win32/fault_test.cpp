@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <functional>
 
-#include "app/win32/file_system.h"
+#include "app/win32/win32_file_system.h"
 #include "app/win32/module_path.h"
 #include "app/win32/utf.h"
 #include "costumes/costume_manager.h"

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/win32/file_system.h"
+#include "app/win32/win32_file_system.h"
 #include "app/win32/utf.h"
 #include "costumes/catalogue.h"
 #include "costumes/errors.h"

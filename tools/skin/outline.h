@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/skin/rgb_picture.h"
-#include "app/window_rules/form_shape.h"
+#include "app/window_rules/form_shape_rules.h"
 
 namespace qorvel {
 

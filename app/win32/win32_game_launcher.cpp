@@ -1,8 +1,8 @@
-#include "app/win32/game_launcher.h"
+#include "app/win32/win32_game_launcher.h"
 
 #include <windows.h>
 
-#include "app/win32/file_system.h"
+#include "app/win32/win32_file_system.h"
 #include "app/win32/unique_handle.h"
 #include "app/win32/utf.h"
 #include "costumes/errors.h"

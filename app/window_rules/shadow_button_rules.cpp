@@ -1,4 +1,4 @@
-#include "app/window_rules/shadow_button.h"
+#include "app/window_rules/shadow_button_rules.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "app/window_rules/form_shape.h"
+#include "app/window_rules/form_shape_rules.h"
 
 #include "costumes/errors.h"
 

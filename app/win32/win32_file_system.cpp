@@ -1,4 +1,4 @@
-#include "app/win32/file_system.h"
+#include "app/win32/win32_file_system.h"
 
 #include <windows.h>
 
