@@ -2,7 +2,8 @@
 # The buttons without a mouse: Alt+O, Alt+H and Alt+X do what a click does,
 # their letters underlined only once Alt is pressed, while Enter and Escape
 # press nothing; and a screen reader sees the three buttons, named, with
-# their action, and the two lists named by their labels.
+# their action, and the two lists named by their labels, as it does the
+# field that has the focus.
 source "$(dirname "$0")/harness.sh"
 
 # The buttons' row of a screenshot of the window, where the underlines
@@ -43,6 +44,23 @@ press_in_box Return
 box_gone
 
 check_equal "the actors folder before Exit" "$before" "$(actors_digest)"
+point_at "${ghost_list[@]}"
+xdo key alt+x
+wait_for_exit
+check_game_not_started
+
+# A screen reader reads the field that has the focus by its list's label,
+# with the text it shows, as the focus moves between the lists.
+start_qorvel
+find_window
+# A click on a label does nothing but give the window the keys.
+click_at 260 299
+wait_for_equal "the focus at the start" $'list 1\ntext|Ghost as:|Ghost' probe focus "$case_win"
+xdo key Tab
+wait_for_equal "the focus after Tab" $'list 2\ntext|Niobi as:|Niobi' probe focus "$case_win"
+xdo key shift+Tab
+xdo type t
+wait_for_equal "the focus after Shift+Tab and T" $'list 1\ntext|Ghost as:|trinity' probe focus "$case_win"
 point_at "${ghost_list[@]}"
 xdo key alt+x
 wait_for_exit
