@@ -5,19 +5,11 @@
 #include "app/gui/labelled_accessible.h"
 #include "app/gui/look.h"
 #include "app/gui/system_failure.h"
+#include "app/gui/window_text.h"
 #include "app/window_rules/auto_complete.h"
 #include "app/win32/utf.h"
 
 namespace qorvel::gui {
-namespace {
-
-std::wstring windowText(HWND window) {
-  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
-
-}  // namespace
 
 ComboBox::ComboBox(const Application& application, HWND form, const ComboBoxSettings& settings)
     : application_(application),
@@ -79,16 +71,22 @@ HBRUSH ComboBox::colours(HWND part, HDC dc) const {
   return system != nullptr ? system : background_.get();
 }
 
-// The list's own window answers accessibility tools with its label's name.
+// The list's own window and its field, which has the focus while the list
+// has it, answer accessibility tools with its label's name and the text the
+// field shows: a screen reader names the list when the focus moves in.
+LRESULT ComboBox::accessibleObject(HWND part, long role, WPARAM wParam) const {
+  if (accessibleName_.empty()) return 0;
+  IAccessible* standard = standardClientObject(part);
+  if (standard == nullptr) return 0;
+  return (new LabelledAccessible(standard, part, accessibleName_, role))->answer(wParam);
+}
+
 LRESULT CALLBACK ComboBox::listProcedure(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                          DWORD_PTR self) {
   if (message == WM_NCDESTROY) RemoveWindowSubclass(list, listProcedure, 0);
-  const auto& combo = *reinterpret_cast<const ComboBox*>(self);
-  if (message == WM_GETOBJECT && static_cast<DWORD>(lParam) == static_cast<DWORD>(OBJID_CLIENT) &&
-      !combo.accessibleName_.empty()) {
-    if (IAccessible* standard = standardClientObject(list)) {
-      return (new LabelledAccessible(standard, combo.accessibleName_, ROLE_SYSTEM_COMBOBOX))->answer(wParam);
-    }
+  if (message == WM_GETOBJECT && static_cast<DWORD>(lParam) == static_cast<DWORD>(OBJID_CLIENT)) {
+    const auto& combo = *reinterpret_cast<const ComboBox*>(self);
+    if (const LRESULT answer = combo.accessibleObject(list, ROLE_SYSTEM_COMBOBOX, wParam)) return answer;
   }
   return DefSubclassProc(list, message, wParam, lParam);
 }
@@ -118,6 +116,10 @@ LRESULT ComboBox::fieldMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       break;
     case WM_SYSCHAR:
       if (onAccessKey(static_cast<wchar_t>(wParam))) return 0;
+      break;
+    case WM_GETOBJECT:
+      if (static_cast<DWORD>(lParam) != static_cast<DWORD>(OBJID_CLIENT)) break;
+      if (const LRESULT answer = accessibleObject(field_, ROLE_SYSTEM_TEXT, wParam)) return answer;
       break;
     case WM_CHAR:
       if (wParam == L'\t') return 0;

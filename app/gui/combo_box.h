@@ -29,7 +29,8 @@ class ComboBox {
   // reached by Tab has it.
   void focusWholeField() const;
 
-  // What accessibility tools call the list: the label that names it.
+  // What accessibility tools call the list and its field: the label that
+  // names it.
   void nameForAccessibility(std::wstring name) { accessibleName_ = std::move(name); }
 
   // The answer to WM_CTLCOLOR* from the list, its field or its opened list:
@@ -49,6 +50,9 @@ class ComboBox {
   LRESULT fieldMessage(UINT message, WPARAM wParam, LPARAM lParam);
   static LRESULT CALLBACK listProcedure(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                         DWORD_PTR self);
+  // The answer to WM_GETOBJECT for the list or its field; 0 where the
+  // system's own answer is to be given.
+  LRESULT accessibleObject(HWND part, long role, WPARAM wParam) const;
   bool completeTyping(wchar_t typed);
   void fitClosedHeight();
 

@@ -201,6 +201,15 @@ LRESULT Form::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     case WM_SYSCHAR:
       if (pressAccessKey(static_cast<wchar_t>(wParam))) return 0;
       break;
+    case WM_SYSCOMMAND:
+      // Alt or F10 pressed and released alone asks for the menu bar. The
+      // window has none, and the system menu's keyboard mode would take the
+      // next key for itself: showing the access keys is all the press does.
+      if ((wParam & 0xFFF0) == SC_KEYMENU && lParam == 0) {
+        showKeyboardCues(true);
+        return 0;
+      }
+      break;
     case WM_UPDATEUISTATE:
       if (HIWORD(wParam) & UISF_HIDEACCEL) {
         if (LOWORD(wParam) == UIS_SET) showKeyboardCues(false);

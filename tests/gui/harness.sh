@@ -43,6 +43,18 @@ check_equal() {  # what expected actual
   [ "$2" = "$3" ] || fail "$1: expected [$2], got [$3]"
 }
 
+# Waits until the command prints the expected text: an effect of input that
+# the window may not have handled yet. Bounded, and then it fails as
+# check_equal does, with what the command printed last.
+wait_for_equal() {  # what expected command...
+  local what=$1 expected=$2 actual deadline=$((SECONDS + 15))
+  shift 2
+  while actual=$("$@") && [ "$actual" != "$expected" ] && ((SECONDS < deadline)); do
+    sleep 0.1
+  done
+  check_equal "$what" "$expected" "$actual"
+}
+
 # --- the X server ---------------------------------------------------------
 
 start_display() {

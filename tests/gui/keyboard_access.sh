@@ -1,14 +1,23 @@
 #!/usr/bin/env bash
 # The buttons without a mouse: Alt+O, Alt+H and Alt+X do what a click does,
 # their letters underlined only once Alt is pressed, while Enter and Escape
-# press nothing; and a screen reader sees the three buttons, named, with
-# their action, and the two lists named by their labels.
+# press nothing; Alt pressed alone takes no key from the window, while
+# Alt+Space and Alt+F4 still do what the system does with them; and a
+# screen reader sees the three buttons, named, with their action, and the
+# two lists named by their labels, as it does the field that has the focus.
 source "$(dirname "$0")/harness.sh"
 
 # The buttons' row of a screenshot of the window, where the underlines
 # appear: its pixels' digest.
 buttons_row() {  # screenshot-name
   convert "$GUI_ARTEFACTS/$gui_case-$1.png" -crop 330x26+192+392 +repage rgb:- | sha1sum
+}
+
+# "shown" once the buttons' row differs from the window at rest, with a
+# screenshot taken now.
+access_keys() {  # screenshot-name
+  screenshot "$1"
+  if [ "$(buttons_row at-rest)" != "$(buttons_row "$1")" ]; then echo shown; else echo hidden; fi
 }
 
 begin_case
@@ -45,6 +54,41 @@ box_gone
 check_equal "the actors folder before Exit" "$before" "$(actors_digest)"
 point_at "${ghost_list[@]}"
 xdo key alt+x
+wait_for_exit
+check_game_not_started
+
+# Alt pressed and released alone shows the access keys and nothing more:
+# the next key works as if Alt had not been pressed. Tab moves to Niobi's
+# list, and H is typed into its field: no Alt+H, no box and no menu. A
+# screen reader reads the field that has the focus by its list's label,
+# with the text it shows.
+start_qorvel
+find_window
+# A click on a label does nothing but give the window the keys.
+click_at 260 299
+wait_for_equal "the focus at the start" $'list 1\ntext|Ghost as:|Ghost' probe focus "$case_win"
+xdo key alt
+wait_for_equal "the access keys after Alt alone" shown access_keys alt-alone
+xdo key Tab
+wait_for_equal "the focus after Alt, then Tab" $'list 2\ntext|Niobi as:|Niobi' probe focus "$case_win"
+xdo key alt
+xdo key h
+wait_for_equal "the lists after Alt, then H" $'-1|Ghost\n-1|h' read_lists
+help_box_follows "Alt, then H"
+# Alt+Space still opens the system menu, and Escape leaves it. Wine's menu
+# keeps the keys until a second Escape, which on Windows goes to the field
+# and does nothing there.
+xdo key alt+space
+find_box
+screenshot system-menu "$box_x" "$box_y" "$box_width" "$box_height"
+press_in_box Escape Escape
+box_gone
+xdo key shift+Tab
+xdo type t
+wait_for_equal "the focus after Shift+Tab and T" $'list 1\ntext|Ghost as:|trinity' probe focus "$case_win"
+# The system's keys with Alt still work: Alt+F4 closes the window.
+point_at "${ghost_list[@]}"
+xdo key alt+F4
 wait_for_exit
 check_game_not_started
 

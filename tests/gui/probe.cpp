@@ -35,6 +35,11 @@
 //                            area: "ROLE|NAME|DEFAULT ACTION|SHORTCUT"
 //   probe press FOLDER CHILD the default action of that child, as a screen
 //                            reader does it
+//   probe focus FOLDER       the part of the main window that has the
+//                            keyboard focus: "list N" (the lists numbered
+//                            from the top), "window", "elsewhere" (a box) or
+//                            "none"; then what a screen reader reads of it
+//                            when the focus moves there: "ROLE|NAME|VALUE"
 //   probe hold FILE SIGNAL   stands in for the game holding FILE open with
 //                            no sharing: opens it, prints "held", and lets
 //                            it go once the file SIGNAL exists
@@ -45,8 +50,8 @@
 #include <oleacc.h>
 
 #include <algorithm>
-#include <climits>
 #include <cwchar>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -140,19 +145,26 @@ int printSystemText(const wchar_t* codeText) {
   return 0;
 }
 
-int printLists(const std::wstring& folder) {
-  std::vector<std::pair<LONG, HWND>> lists;
-  for (HWND form : topLevelWindows(folder, false)) {
-    for (HWND child : childrenOf(form)) {
-      if (lowerCase(classOf(child)) != L"combobox") continue;
-      RECT place;
-      GetWindowRect(child, &place);
-      lists.emplace_back(place.top, child);
-    }
+// The form's lists, top to bottom.
+std::vector<HWND> listsOf(HWND form) {
+  std::vector<std::pair<LONG, HWND>> placed;
+  for (HWND child : childrenOf(form)) {
+    if (lowerCase(classOf(child)) != L"combobox") continue;
+    RECT place;
+    GetWindowRect(child, &place);
+    placed.emplace_back(place.top, child);
   }
+  std::sort(placed.begin(), placed.end());
+  std::vector<HWND> lists;
+  for (const auto& [top, list] : placed) lists.push_back(list);
+  return lists;
+}
+
+int printLists(const std::wstring& folder) {
+  std::vector<HWND> lists;
+  for (HWND form : topLevelWindows(folder, false)) std::ranges::copy(listsOf(form), std::back_inserter(lists));
   if (lists.empty()) return 1;
-  std::sort(lists.begin(), lists.end());
-  for (const auto& [top, list] : lists) {
+  for (HWND list : lists) {
     const auto index = SendMessageW(list, CB_GETCURSEL, 0, 0);
     print(std::to_string(index) + "|" + toUtf8(textOf(list)) + "\n");
   }
@@ -240,22 +252,13 @@ int postRequest(const std::wstring& folder, const std::wstring& request, const w
     return 0;
   }
   if (request == L"mark" && item != nullptr) {
-    HWND lowest = nullptr;
-    LONG lowestTop = LONG_MIN;
-    for (HWND child : childrenOf(window)) {
-      RECT place;
-      GetWindowRect(child, &place);
-      if (lowerCase(classOf(child)) == L"combobox" && place.top > lowestTop) {
-        lowest = child;
-        lowestTop = place.top;
-      }
-    }
-    return lowest != nullptr && PostMessageW(lowest, CB_SETCURSEL, std::wcstoul(item, nullptr, 10), 0) ? 0 : 1;
+    const auto lists = listsOf(window);
+    return !lists.empty() && PostMessageW(lists.back(), CB_SETCURSEL, std::wcstoul(item, nullptr, 10), 0) ? 0 : 1;
   }
   return 2;
 }
 
-// What accessibility tools read through the main window's client object.
+// What accessibility tools read through a window's client object.
 class ClientObject {
  public:
   explicit ClientObject(HWND window) {
@@ -344,6 +347,34 @@ int pressAccessible(const std::wstring& folder, const wchar_t* id) {
   return SUCCEEDED(client.get()->accDoDefaultAction(childId(std::wcstol(id, nullptr, 10)))) ? 0 : 1;
 }
 
+// The part that has the focus is found as a screen reader finds it: the
+// system names the focus window in its focus event, and the reader asks
+// that window for its client object.
+int printFocus(const std::wstring& folder) {
+  const HWND window = mainWindowOf(folder);
+  if (window == nullptr) return 1;
+  GUITHREADINFO thread{};
+  thread.cbSize = sizeof thread;
+  if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread)) return 1;
+  const HWND focus = thread.hwndFocus;
+  if (focus == nullptr) {
+    print("none");
+    return 0;
+  }
+  std::string part = focus == window ? "window" : "elsewhere";
+  const auto lists = listsOf(window);
+  for (std::size_t i = 0; i < lists.size(); ++i) {
+    if (focus == lists[i] || IsChild(lists[i], focus)) part = "list " + std::to_string(i + 1);
+  }
+  const ClientObject focused{focus};
+  if (focused.get() == nullptr) return 1;
+  const VARIANT self = childId(CHILDID_SELF);
+  print(part + "\n" + roleText(*focused.get(), self) + "|" +
+        accessibleText([&](BSTR* text) { return focused.get()->get_accName(self, text); }) + "|" +
+        accessibleText([&](BSTR* text) { return focused.get()->get_accValue(self, text); }));
+  return 0;
+}
+
 // The game keeps its costume files open while it runs; no other program
 // may open them meanwhile, as with share mode 0.
 int holdFile(const wchar_t* path, const wchar_t* signal) {
@@ -373,5 +404,6 @@ int wmain(int argc, wchar_t** argv) {
   if (command == L"taskbar") return printTaskbar(argv[2]);
   if (command == L"accessible") return printAccessible(argv[2]);
   if (command == L"foreground") return printForeground(argv[2]);
+  if (command == L"focus") return printFocus(argv[2]);
   return 2;
 }
