@@ -8,13 +8,13 @@
 #include <string>
 
 #include "app/win32/win32_file_system.h"
-#include "app/win32/module_path.h"
 #include "app/win32/utf.h"
 #include "costumes/costume_manager.h"
 #include "tests/core/counting_message_step.h"
 #include "tests/core/fake_game.h"
 #include "tests/core/fixed_lists.h"
 #include "tests/win32/game_folder.h"
+#include "tests/win32/stand_in_programs.h"
 
 namespace qorvel::testing {
 namespace {
@@ -30,8 +30,7 @@ class Scanner {
  public:
   // folder: a full path with its trailing backslash.
   explicit Scanner(const std::string& folder) : log_(folder + "..\\scanned.txt") {
-    const std::string self = win32::executablePath();
-    const std::string program = self.substr(0, self.rfind('\\') + 1) + "stand_in_scanner.exe";
+    const std::string program = besideThisTest("stand_in_scanner.exe");
     // Without its trailing backslash, which would quote the quote after it.
     const std::string watched = folder.substr(0, folder.size() - 1);
     std::wstring command = L"stand_in_scanner \"" + win32::toWide(watched) + L"\" \"" + win32::toWide(log_) + L"\"";
