@@ -3,7 +3,10 @@
 namespace qorvel::win32 {
 
 void MessagePump::handleWaitingMessages(When when) {
-  const ULONGLONG now = GetTickCount64();
+  // Only the interval counts: unsigned subtraction gives it right across
+  // the clock's wrap to zero after 49.7 days, so the 32-bit clock that
+  // every Windows has serves as well as GetTickCount64, which XP lacks.
+  const DWORD now = GetTickCount();
   if (when == When::Due && now - lastDrain_ < DrainInterval) return;
   lastDrain_ = now;
 

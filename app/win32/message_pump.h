@@ -28,9 +28,9 @@ class MessagePump final : public MessageStep {
   bool takeQuit(int& exitCode);
 
  private:
-  static constexpr ULONGLONG DrainInterval = 10;
+  static constexpr DWORD DrainInterval = 10;
 
-  ULONGLONG lastDrain_ = 0;
+  DWORD lastDrain_ = 0;
   bool quitTaken_ = false;
   int quitCode_ = 0;
 };
