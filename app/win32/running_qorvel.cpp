@@ -5,8 +5,7 @@
 #include <optional>
 
 #include "app/win32/game_folder_lock.h"
-#include "app/win32/unique_handle.h"
-#include "app/win32/utf.h"
+#include "app/win32/process_program.h"
 #include "costumes/actors_path.h"
 
 namespace qorvel::win32 {
@@ -26,12 +25,9 @@ std::optional<std::string> programFolderOf(HWND window) {
   DWORD processId = 0;
   GetWindowThreadProcessId(window, &processId);
   if (processId == GetCurrentProcessId()) return std::nullopt;
-  const UniqueHandle process{OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId)};
-  if (!process.valid()) return std::nullopt;
-  wchar_t path[MAX_PATH * 4];
-  DWORD length = MAX_PATH * 4;
-  if (!QueryFullProcessImageNameW(process.get(), 0, path, &length)) return std::nullopt;
-  return folderOf(toUtf8({path, length}));
+  const auto program = programPathOf(processId);
+  if (!program) return std::nullopt;
+  return folderOf(*program);
 }
 
 BOOL CALLBACK lookAt(HWND window, LPARAM context) {

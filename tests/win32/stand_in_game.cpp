@@ -1,9 +1,12 @@
 // Stands in for the game's matrix.exe in tests: records that it started, with
 // its command line and current folder, one line per start, in
-// "game-started.txt" beside itself, then ends.
+// "game-started.txt" beside itself, then ends; started with "--stay" last on
+// its command line, it stays for a minute after writing, so that a test can
+// look at a running process (and end it sooner).
 #include <windows.h>
 
 #include <string>
+#include <string_view>
 
 int wmain() {
   wchar_t self[MAX_PATH * 4];
@@ -30,5 +33,6 @@ int wmain() {
   DWORD written = 0;
   WriteFile(file, utf8.data(), static_cast<DWORD>(utf8.size()), &written, nullptr);
   CloseHandle(file);
+  if (std::wstring_view{GetCommandLineW()}.ends_with(L" --stay")) Sleep(60000);
   return 0;
 }
