@@ -6,6 +6,7 @@
 #include "app/win32/unique_handle.h"
 #include "app/win32/utf.h"
 #include "costumes/errors.h"
+#include "costumes/working_folder.h"
 
 namespace qorvel::win32 {
 namespace {
@@ -42,8 +43,9 @@ void Win32GameLauncher::startGame() {
   PROCESS_INFORMATION process{};
   // The game loads its data relative to its working folder: it works in its
   // own folder, wherever the tool was started from (a launcher, a script or
-  // a shortcut without "Start in" leave the tool in another one).
-  const std::wstring workingFolder = toWide(toolFolder_.substr(0, toolFolder_.size() - 1));
+  // a shortcut without "Start in" leave the tool in another one), a drive's
+  // root included.
+  const std::wstring workingFolder = toWide(workingFolderOf(toolFolder_));
   if (!CreateProcessW(programPath(game).c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
                       nullptr, workingFolder.c_str(), &startup, &process)) {
     const DWORD error = GetLastError();
