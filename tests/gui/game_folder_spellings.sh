@@ -54,7 +54,7 @@ for spelling in "${spellings[@]}"; do
   qorvel_runner=$first_runner
   # Wine may name the second by another path than the one it was started by.
   box_folder='*'
-  if timeout 20 "$GUI_WINE_RUN" "$case_dir/probe.exe" box "$folder" >/dev/null 2>&1 </dev/null; then
+  if ask_probe box "$folder" >/dev/null; then
     box_folder=$folder
   fi
   check_refusal_box "$box_folder"

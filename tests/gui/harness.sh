@@ -24,6 +24,7 @@ actors=$game/actors
 desk=$case_dir/desk
 
 qorvel_runner=
+probe_runner=
 case_win=
 win_id=''
 win_x=''
@@ -122,9 +123,44 @@ fail_ended() {  # what
   fail "$1 (exit code $code): $(cat "$case_dir/wine.log")"
 }
 
-probe() {
-  timeout 20 "$GUI_WINE_RUN" "$case_dir/probe.exe" "$@" 2>>"$case_dir/wine.log" </dev/null ||
-    fail "probe $1: no answer"
+# The case's probe starts once and is asked over a pair of pipes: under
+# Wine, and more so through qemu-i386, a program's start costs more than
+# most answers. It runs from the build folder, so that it is none of the
+# programs started from the case's folders.
+start_probe() {
+  mkfifo "$case_dir/probe-questions" "$case_dir/probe-answers"
+  "$GUI_WINE_RUN" "$GUI_PROBE" serve <"$case_dir/probe-questions" >"$case_dir/probe-answers" \
+    2>>"$case_dir/wine.log" &
+  probe_runner=$!
+  exec {probe_questions}>"$case_dir/probe-questions" {probe_answers}<"$case_dir/probe-answers"
+}
+
+# Told to end, as the pipe stays open in every program started since.
+stop_probe() {
+  [ -n "$probe_runner" ] || return 0
+  echo end >&"$probe_questions" 2>/dev/null || true
+  exec {probe_questions}>&- {probe_answers}<&-
+  local deadline=$((SECONDS + 10))
+  while kill -0 "$probe_runner" 2>/dev/null && ((SECONDS < deadline)); do sleep 0.05; done
+  kill "$probe_runner" 2>/dev/null || true
+  wait "$probe_runner" 2>/dev/null || true
+  probe_runner=
+}
+
+# Prints the probe's answer; returns the exit code that the command has on
+# a command line of its own.
+ask_probe() {  # command words...
+  local IFS=$'\t' line
+  printf '%s\n' "$*" >&"$probe_questions"
+  while IFS= read -r -t 20 -u "$probe_answers" line; do
+    if [[ $line == "answered "* ]]; then return "${line#answered }"; fi
+    printf '%s\n' "$line"
+  done
+  fail "probe $1: no answer"
+}
+
+probe() {  # command words...
+  ask_probe "$@" || fail "probe $1: no answer"
 }
 
 # Qorvel's visible X windows of the given size ("782x461"), or of any other.
@@ -327,6 +363,7 @@ check_game_not_started() {
 
 end_case() {
   local pids
+  stop_probe
   pids=$(case_processes 2>/dev/null || true)
   if [ -n "$pids" ]; then
     kill $pids 2>/dev/null || true
@@ -355,4 +392,5 @@ begin_case() {
   wait_for_wine_desktops || fail "Wine's desktop of $WINEPREFIX did not end within 20 s"
   start_display
   windows_paths
+  start_probe
 }

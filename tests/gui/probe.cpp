@@ -43,9 +43,14 @@
 //   probe hold FILE SIGNAL   stands in for the game holding FILE open with
 //                            no sharing: opens it, prints "held", and lets
 //                            it go once the file SIGNAL exists
+//   probe serve              answers the commands above, one per line of
+//                            its input, their words separated by tabs, each
+//                            answer followed by a line "answered CODE" with
+//                            the exit code that the command would have had,
+//                            until a line says "end"
 //
-// Output is UTF-8. Exit code 0 on success, 1 when nothing was found, 2 for
-// a wrong command line.
+// Input and output are UTF-8. Exit code 0 on success, 1 when nothing was
+// found, 2 for a wrong command line.
 #include <windows.h>
 #include <oleacc.h>
 
@@ -64,10 +69,14 @@ namespace {
 using qorvel::win32::toUtf8;
 using qorvel::win32::UniqueHandle;
 
+// Whether the output so far ends partway through a line.
+bool lineOpen = false;
+
 void print(const std::string& text) {
   DWORD written = 0;
   WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), text.data(), static_cast<DWORD>(text.size()),
             &written, nullptr);
+  if (!text.empty()) lineOpen = text.back() != '\n';
 }
 
 std::wstring lowerCase(std::wstring text) {
@@ -386,24 +395,86 @@ int holdFile(const wchar_t* path, const wchar_t* signal) {
   return 0;
 }
 
+// One command with its words, as on the command line: the exit code.
+int answer(const std::vector<std::wstring>& words) {
+  const auto count = words.size();
+  if (count < 2) return 2;
+  const std::wstring& command = words[0];
+  const auto word = [&](std::size_t i) { return words[i].c_str(); };
+  if (command == L"hold") return count == 3 ? holdFile(word(1), word(2)) : 2;
+  if (command == L"syscommand") return count == 3 ? sendSysCommand(word(1), word(2)) : 2;
+  if (command == L"post" && (count == 3 || count == 4)) {
+    return postRequest(word(1), word(2), count == 4 ? word(3) : nullptr);
+  }
+  if (command == L"press") return count == 3 ? pressAccessible(word(1), word(2)) : 2;
+  if (count != 2) return 2;
+  if (command == L"system-text") return printSystemText(word(1));
+  if (command == L"lists") return printLists(word(1));
+  if (command == L"box") return printBox(word(1));
+  if (command == L"taskbar") return printTaskbar(word(1));
+  if (command == L"accessible") return printAccessible(word(1));
+  if (command == L"foreground") return printForeground(word(1));
+  if (command == L"focus") return printFocus(word(1));
+  return 2;
+}
+
+// The lines of the standard input, UTF-8, without their line ends.
+class InputLines {
+ public:
+  bool next(std::string& line) {
+    line.clear();
+    for (;;) {
+      if (position_ == filled_) {
+        DWORD read = 0;
+        if (!ReadFile(GetStdHandle(STD_INPUT_HANDLE), buffer_, sizeof buffer_, &read, nullptr) ||
+            read == 0) {
+          return !line.empty();
+        }
+        position_ = 0;
+        filled_ = read;
+      }
+      const char c = buffer_[position_++];
+      if (c == '\n') return true;
+      line += c;
+    }
+  }
+
+ private:
+  char buffer_[4096];
+  DWORD position_ = 0;
+  DWORD filled_ = 0;
+};
+
+std::vector<std::wstring> wordsOf(const std::wstring& line) {
+  std::vector<std::wstring> words;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t tab = line.find(L'\t', start);
+    words.push_back(line.substr(start, tab - start));
+    if (tab == std::wstring::npos) return words;
+    start = tab + 1;
+  }
+}
+
+// Answers one command per line of its input until a line says "end", and
+// ends each answer with a line of its own: "answered CODE". A case starts it
+// once: under Wine a program's start costs more than most answers. The end
+// is said, not just the input closed: every program that the case starts
+// afterwards inherits the case's end of the pipe, and keeps it open.
+int serve() {
+  InputLines input;
+  std::string line;
+  while (input.next(line) && line != "end") {
+    const int code = answer(wordsOf(qorvel::win32::toWide(line)));
+    if (lineOpen) print("\n");
+    print("answered " + std::to_string(code) + "\n");
+  }
+  return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  if (argc < 3) return 2;
-  const std::wstring command = argv[1];
-  if (command == L"hold") return argc == 4 ? holdFile(argv[2], argv[3]) : 2;
-  if (command == L"syscommand") return argc == 4 ? sendSysCommand(argv[2], argv[3]) : 2;
-  if (command == L"post" && (argc == 4 || argc == 5)) {
-    return postRequest(argv[2], argv[3], argc == 5 ? argv[4] : nullptr);
-  }
-  if (command == L"press") return argc == 4 ? pressAccessible(argv[2], argv[3]) : 2;
-  if (argc != 3) return 2;
-  if (command == L"system-text") return printSystemText(argv[2]);
-  if (command == L"lists") return printLists(argv[2]);
-  if (command == L"box") return printBox(argv[2]);
-  if (command == L"taskbar") return printTaskbar(argv[2]);
-  if (command == L"accessible") return printAccessible(argv[2]);
-  if (command == L"foreground") return printForeground(argv[2]);
-  if (command == L"focus") return printFocus(argv[2]);
-  return 2;
+  if (argc == 2 && std::wstring{argv[1]} == L"serve") return serve();
+  return answer(std::vector<std::wstring>(argv + 1, argv + argc));
 }
