@@ -15,18 +15,6 @@ rm -rf "$build"
 cmake --preset win32 -B "$build" -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" --target qorvel -j2 >/dev/null
 
-files=$build/zip
-mkdir -p "$files"
-cp "$build/app/Qorvel.exe" "$files/"
-bash tools/release/write-guide.sh docs/players-guide.txt "$version" >"$files/readme.txt"
-(cd "$files" && sha256sum Qorvel.exe readme.txt >SHA256SUMS)
-
-# The zip keeps no time, owner or permission of this machine: every file gets
-# the same date and mode, in a fixed order, with no extra fields.
-chmod 644 "$files"/*
-TZ=UTC touch -d '2000-01-01 00:00:00' "$files"/*
-mkdir -p dist
-zip=$PWD/dist/Qorvel-$version.zip
-rm -f "$zip"  # zip adds to an archive that exists
-(cd "$files" && TZ=UTC zip -q -X -D "$zip" Qorvel.exe readme.txt SHA256SUMS)
-sha256sum "dist/Qorvel-$version.zip"
+zip=dist/Qorvel-$version.zip
+bash tools/release/package.sh "$build" "$zip"
+sha256sum "$zip"

@@ -1,30 +1,48 @@
 #!/usr/bin/env bash
-# Builds the release twice, one build after the other, from two copies of the
-# tree at different paths, and fails unless both give the same bytes.
+# Builds the release from a copy of the tree at another path, and fails
+# unless it gives the same bytes as a second build of the same tree: by
+# default another copy, built after the first at a path of another length;
+# or the win32 build folder given, which the win32 presets build with the
+# release's own flags (the test command passes its build/win32, whose
+# program it has just tested).
+#
+#   check-reproducible.sh [win32-build-folder]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+version=$(head -n1 VERSION)
 
 # Paths of different lengths: a build path left anywhere in the program
 # shifts what follows it, and shows even where it would be cut or padded.
 copies=(build/release-a/qorvel build/release-b/another-folder/qorvel)
-for copy in "${copies[@]}"; do
-  rm -rf "$copy"
-  mkdir -p "$copy"
-  tar -c --exclude=./build --exclude=./dist --exclude=./.git . | tar -x -C "$copy"
-  if ! bash "$copy/tools/release.sh" >"$copy.log" 2>&1; then
-    cat "$copy.log" >&2
-    echo "release: the build in $copy failed" >&2
+
+build_copy() {  # folder
+  rm -rf "$1"
+  mkdir -p "$1"
+  tar -c --exclude=./build --exclude=./dist --exclude=./.git . | tar -x -C "$1"
+  if ! bash "$1/tools/release.sh" >"$1.log" 2>&1; then
+    cat "$1.log" >&2
+    echo "release: the build in $1 failed" >&2
     exit 1
   fi
-done
+}
 
-version=$(head -n1 VERSION)
+# The program, its debug information and the zip, of each build.
+build_copy "${copies[0]}"
+first=("${copies[0]}/build/release/app/Qorvel."{exe,debug} "${copies[0]}/dist/Qorvel-$version.zip")
+if [ $# = 1 ]; then
+  bash tools/release/package.sh "$1" build/release-b/Qorvel.zip
+  second=("$1/app/Qorvel."{exe,debug} build/release-b/Qorvel.zip)
+else
+  build_copy "${copies[1]}"
+  second=("${copies[1]}/build/release/app/Qorvel."{exe,debug} "${copies[1]}/dist/Qorvel-$version.zip")
+fi
+
 status=0
-for file in build/release/app/Qorvel.exe build/release/app/Qorvel.debug "dist/Qorvel-$version.zip"; do
-  if cmp "${copies[0]}/$file" "${copies[1]}/$file"; then
-    echo "release: $file is the same in both builds: $(sha256sum <"${copies[0]}/$file" | cut -c1-64)"
+for i in 0 1 2; do
+  if cmp "${first[i]}" "${second[i]}"; then
+    echo "release: ${first[i]##*/} is the same in both builds: $(sha256sum <"${first[i]}" | cut -c1-64)"
   else
-    echo "release: $file differs between ${copies[0]} and ${copies[1]}" >&2
+    echo "release: ${first[i]} differs from ${second[i]}" >&2
     status=1
   fi
 done
