@@ -3,6 +3,12 @@
 # machine (tools/prepare-host.sh says what it changes), builds the native,
 # win32 and win64 configurations and runs every test, the Windows ones under
 # Wine, each configuration in a throwaway prefix of its own.
+#
+# On two cores the parts overlap: the 32-bit tests spend most of their time
+# in qemu-i386 on one core, so they start as soon as their build is done,
+# and the other builds, the 64-bit tests, the native tests and the release
+# check share what is left. The builds run at a lower priority than the
+# tests, whose waits are bounded in time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/prepare-host.sh
@@ -13,16 +19,39 @@ qorvel_prepare_host
 qorvel_pick_wine
 
 status=0
-for preset in native win32 win64; do
-  started=$SECONDS
+
+build() {  # preset
+  local started=$SECONDS
   # The ci presets add warnings as errors to the same build folders.
-  cmake --preset "$preset-ci" >/dev/null
-  cmake --build --preset "$preset" -j"$(nproc)"
-  echo "$preset: built in $((SECONDS - started)) s"
-done
+  cmake --preset "$1-ci" >/dev/null
+  nice -n 10 cmake --build --preset "$1" -j"$(nproc)"
+  echo "$1: built in $((SECONDS - started)) s"
+}
+
+# Parts that run in the background, each with its log, which is printed
+# whole once the part has ended.
+declare -A part_runners
+start_part() {  # name command...
+  "${@:2}" >"build/$1.log" 2>&1 &
+  part_runners[$1]=$!
+}
+
+end_part() {  # name
+  wait "${part_runners[$1]}" || status=1
+  unset "part_runners[$1]"
+  cat "build/$1.log"
+}
+
+# A part stopped early leaves none of its programs behind.
+stop_tree() {  # process-id
+  local child
+  for child in $(pgrep -P "$1" || true); do stop_tree "$child"; done
+  kill "$1" 2>/dev/null || true
+}
 
 cleanup() {
-  local preset
+  local part preset
+  for part in "${!part_runners[@]}"; do stop_tree "${part_runners[$part]}"; done
   for preset in win32 win64; do
     WINEPREFIX=$PWD/build/wine-prefix-$preset cmake/wine-run wineserver -k 2>/dev/null || true
     qorvel_unmount_small_disk "$PWD/build/small-disk-$preset"
@@ -78,38 +107,36 @@ run_windows_tests() {  # preset
   return "$result"
 }
 
-# The 32-bit tests spend most of their time in qemu-i386 on one core, the
-# 64-bit ones need little: the two run side by side, each preset with its
-# own prefix, Wine server, X servers and small disk, and the 64-bit log is
-# printed once both have ended.
-run_both_windows_presets() {
-  local win64_log=$PWD/build/win64-tests.log win64
-  (run_windows_tests win64) >"$win64_log" 2>&1 &
-  win64=$!
+# The shipped build is the 32-bit one: a run that cannot test it fails.
+run_win32_tests() {
   case $QORVEL_WIN32_ROUTE in
-  wine32) (run_windows_tests win32) || status=1 ;;
+  wine32) run_windows_tests win32 ;;
   qemu-i386)
     echo "win32: Wine's 32-bit loader runs through qemu-i386: this machine's kernel runs no 32-bit code"
-    (QORVEL_I386_BY_QEMU=1 run_windows_tests win32) || status=1
+    QORVEL_I386_BY_QEMU=1 run_windows_tests win32
     ;;
   *)
-    # The shipped build is the 32-bit one: a run that cannot test it fails.
     echo "win32: tests cannot run: this machine's kernel runs no 32-bit code, nor could qemu-i386 run it here" >&2
-    status=1
+    return 1
     ;;
   esac
-  wait "$win64" || status=1
-  cat "$win64_log"
 }
 
 started=$SECONDS
-ctest --preset native || status=1
-echo "native: tests ran in $((SECONDS - started)) s"
+build win32
 prepare_fault_fixtures
-started=$SECONDS
-run_both_windows_presets
-echo "win32 and win64: tests ran side by side in $((SECONDS - started)) s"
-started=$SECONDS
-bash tools/release/check-reproducible.sh || status=1
-echo "release: built twice and compared in $((SECONDS - started)) s"
+start_part win32-tests run_win32_tests
+build win64
+start_part win64-tests run_windows_tests win64
+build native
+tests_started=$SECONDS
+ctest --preset native || status=1
+echo "native: tests ran in $((SECONDS - tests_started)) s"
+# The release from a copy of the tree, against the program just tested.
+release_started=$SECONDS
+nice -n 10 bash tools/release/check-reproducible.sh build/win32 || status=1
+echo "release: built and compared in $((SECONDS - release_started)) s"
+end_part win32-tests
+end_part win64-tests
+echo "all: $((SECONDS - started)) s"
 exit "$status"
