@@ -4,11 +4,12 @@
 # win32 and win64 configurations and runs every test, the Windows ones under
 # Wine, each configuration in a throwaway prefix of its own.
 #
-# On two cores the parts overlap: the 32-bit tests spend most of their time
-# in qemu-i386 on one core, so they start as soon as their build is done,
-# and the other builds, the 64-bit tests, the native tests and the release
-# check share what is left. The builds run at a lower priority than the
-# tests, whose waits are bounded in time.
+# On two cores the parts overlap. The 32-bit tests spend most of their time
+# in qemu-i386 on one core: their Wine prefix is made while their build runs,
+# and they start as soon as it is done. The other builds, the 64-bit tests,
+# the native tests and the release check share what is left, the builds and
+# the check at lower priorities than the tests, whose waits are bounded in
+# time, and the 64-bit build first, as its tests come next.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/prepare-host.sh
@@ -24,8 +25,27 @@ build() {  # preset
   local started=$SECONDS
   # The ci presets add warnings as errors to the same build folders.
   cmake --preset "$1-ci" >/dev/null
-  nice -n 10 cmake --build --preset "$1" -j"$(nproc)"
+  cmake --build --preset "$1" -j"$(nproc)"
   echo "$1: built in $((SECONDS - started)) s"
+}
+
+# Runs the command, a function too, at a lower priority (a niceness).
+at_priority() {  # niceness command...
+  renice -n "$1" -p "$BASHPID" >/dev/null
+  "${@:2}"
+}
+
+# Runs the command as 32-bit Windows programs run on this machine.
+on_win32_route() {  # command...
+  case $QORVEL_WIN32_ROUTE in
+  wine32) "$@" ;;
+  qemu-i386) QORVEL_I386_BY_QEMU=1 "$@" ;;
+  *)
+    # The shipped build is the 32-bit one: a run that cannot test it fails.
+    echo "win32: tests cannot run: this machine's kernel runs no 32-bit code, nor could qemu-i386 run it here" >&2
+    return 1
+    ;;
+  esac
 }
 
 # Parts that run in the background, each with its log, which is printed
@@ -75,9 +95,20 @@ prepare_fault_fixtures() {
   export QORVEL_READ_ONLY_GAME=$read_only_game
 }
 
-# Makes the preset's prefix and starts its Wine session.
+# Both presets' prefixes are made alike: one is made, with its 32-bit half
+# filled by 32-bit programs, and copied for the other (a prefix holds no
+# path of its own folder).
+make_wine_prefixes() {
+  local started=$SECONDS
+  on_win32_route qorvel_make_wine_prefix "$PWD/build/wine-prefix-win32"
+  rm -rf build/wine-prefix-win64
+  cp -a build/wine-prefix-win32 build/wine-prefix-win64
+  echo "Wine prefixes made in $((SECONDS - started)) s"
+}
+
+# Starts the Wine session of the preset's prefix.
 start_wine() {  # preset
-  qorvel_make_wine_prefix "$PWD/build/wine-prefix-$1"
+  export WINEPREFIX=$PWD/build/wine-prefix-$1 WINEDEBUG=-all LC_ALL=C.UTF-8
   # One Wine server for the whole run: each test program then starts in a
   # fraction of a second instead of bringing up a server of its own.
   cmake/wine-run wineserver -p || true  # one may be running already
@@ -99,7 +130,7 @@ run_windows_tests() {  # preset
   local started=$SECONDS result=0 small_disk=$PWD/build/small-disk-$1
   if qorvel_mount_small_disk "$small_disk"; then export QORVEL_SMALL_DISK=$small_disk; fi
   start_wine "$1"
-  echo "$1: Wine prefix and session ready in $((SECONDS - started)) s"
+  echo "$1: Wine session ready in $((SECONDS - started)) s"
   started=$SECONDS
   ctest --preset "$1" || result=1
   echo "$1: tests ran in $((SECONDS - started)) s"
@@ -107,36 +138,33 @@ run_windows_tests() {  # preset
   return "$result"
 }
 
-# The shipped build is the 32-bit one: a run that cannot test it fails.
-run_win32_tests() {
-  case $QORVEL_WIN32_ROUTE in
-  wine32) run_windows_tests win32 ;;
-  qemu-i386)
-    echo "win32: Wine's 32-bit loader runs through qemu-i386: this machine's kernel runs no 32-bit code"
-    QORVEL_I386_BY_QEMU=1 run_windows_tests win32
-    ;;
-  *)
-    echo "win32: tests cannot run: this machine's kernel runs no 32-bit code, nor could qemu-i386 run it here" >&2
-    return 1
-    ;;
-  esac
+build_and_test_native() {
+  build native
+  local started=$SECONDS
+  ctest --preset native
+  echo "native: tests ran in $((SECONDS - started)) s"
+}
+
+# The release from a copy of the tree, against the win32 program tested.
+check_release() {
+  local started=$SECONDS
+  bash tools/release/check-reproducible.sh build/win32
+  echo "release: built and compared in $((SECONDS - started)) s"
 }
 
 started=$SECONDS
+if [ "$QORVEL_WIN32_ROUTE" = qemu-i386 ]; then
+  echo "win32: Wine's 32-bit loader runs through qemu-i386: this machine's kernel runs no 32-bit code"
+fi
+start_part wine-prefixes make_wine_prefixes
 build win32
+end_part wine-prefixes
 prepare_fault_fixtures
-start_part win32-tests run_win32_tests
-build win64
+start_part win32-tests on_win32_route run_windows_tests win32
+start_part native at_priority 10 build_and_test_native
+start_part release at_priority 15 check_release
+(at_priority 5 build win64)
 start_part win64-tests run_windows_tests win64
-build native
-tests_started=$SECONDS
-ctest --preset native || status=1
-echo "native: tests ran in $((SECONDS - tests_started)) s"
-# The release from a copy of the tree, against the program just tested.
-release_started=$SECONDS
-nice -n 10 bash tools/release/check-reproducible.sh build/win32 || status=1
-echo "release: built and compared in $((SECONDS - release_started)) s"
-end_part win32-tests
-end_part win64-tests
+for part in native release win32-tests win64-tests; do end_part "$part"; done
 echo "all: $((SECONDS - started)) s"
 exit "$status"
