@@ -133,12 +133,9 @@ HeroBackup::Restored HeroBackup::restore(int costume) {
   const auto recorded = record_.find(name);
   Restored why = Restored::CopyMissing;
   if (files_.fileExists(backupCopy)) {
-    bool holdsAModel = false;
     const auto checked = copyStep_.copyChecked(
         backupCopy, costumePath(costume), CopyStep::Durability::AsWritten, [&](const Fingerprint& bytes) {
-          if (recorded) return bytes == *recorded;
-          holdsAModel = models_.holdAModel(bytes);
-          return !holdsAModel;
+          return recorded ? bytes == *recorded : !models_.holdAModel(bytes);
         });
     if (checked.replaced) {
       if (!recorded) recordFromCopy(name, checked.source);
