@@ -14,6 +14,7 @@
 #include "app/win32/message_pump.h"
 #include "app/win32/utf.h"
 #include "bench/bench_clock.h"
+#include "bench/scratch.h"
 #include "costumes/copy_step.h"
 
 namespace {
@@ -174,12 +175,8 @@ void print(const char* row, const Figures& figures) {
 }  // namespace
 
 int wmain() {
-  // A window gives the thread the message queue that the copy step drains.
-  HWND window = CreateWindowExW(0, L"STATIC", L"bench", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                                GetModuleHandleW(nullptr), nullptr);
-  wchar_t temp[MAX_PATH + 1];
-  GetTempPathW(MAX_PATH + 1, temp);
-  const std::wstring folder = std::wstring{temp} + L"qorvel-bench\\";
+  const qorvel::bench::QueueWindow queue;
+  const std::wstring folder = qorvel::bench::scratchFolder(L"qorvel-bench");
   CreateDirectoryW(folder.c_str(), nullptr);
   const std::wstring source = folder + L"source.dcx";
   qorvel::win32::MessagePump pump;
@@ -208,9 +205,6 @@ int wmain() {
     print((std::to_string(kibibytes) + " KiB").c_str(), sideBySide(chunked, pump, source, folder));
   }
 
-  for (int i = 0; i < CopiesPerRun; ++i) DeleteFileW(copyName(folder, i).c_str());
-  DeleteFileW(source.c_str());
-  RemoveDirectoryW(folder.c_str());
-  DestroyWindow(window);
+  qorvel::bench::removeTree(folder);
   return 0;
 }

@@ -15,6 +15,7 @@
 #include "app/win32/message_pump.h"
 #include "app/win32/utf.h"
 #include "bench/bench_clock.h"
+#include "bench/scratch.h"
 #include "costumes/copy_step.h"
 
 namespace {
@@ -86,9 +87,7 @@ int wmain() {
   ShowWindow(window, SW_SHOWNORMAL);
   UpdateWindow(window);
 
-  wchar_t temp[MAX_PATH + 1];
-  GetTempPathW(MAX_PATH + 1, temp);
-  const std::wstring folder = std::wstring{temp} + L"qorvel-latency\\";
+  const std::wstring folder = qorvel::bench::scratchFolder(L"qorvel-latency");
   CreateDirectoryW(folder.c_str(), nullptr);
   const std::wstring source = folder + L"source.dcx";
   writeSource(source);

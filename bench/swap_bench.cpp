@@ -18,6 +18,7 @@
 #include "app/win32/message_pump.h"
 #include "app/win32/utf.h"
 #include "bench/bench_clock.h"
+#include "bench/scratch.h"
 #include "costumes/catalogue.h"
 #include "costumes/costume_manager.h"
 
@@ -102,37 +103,15 @@ class Game {
   qorvel::CostumeManager manager_{files_, pump_, game_};
 };
 
-void removeTree(const std::wstring& folder) {
-  WIN32_FIND_DATAW found;
-  HANDLE search = FindFirstFileW((folder + L"*").c_str(), &found);
-  if (search != INVALID_HANDLE_VALUE) {
-    do {
-      const std::wstring name = found.cFileName;
-      if (name == L"." || name == L"..") continue;
-      if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-        removeTree(folder + name + L"\\");
-      } else {
-        DeleteFileW((folder + name).c_str());
-      }
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
-  }
-  RemoveDirectoryW(folder.c_str());
-}
-
 }  // namespace
 
 int wmain() {
-  // A window gives the thread the message queue that the copy step drains.
-  HWND window = CreateWindowExW(0, L"STATIC", L"bench", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                                GetModuleHandleW(nullptr), nullptr);
-  wchar_t temp[MAX_PATH + 1];
-  GetTempPathW(MAX_PATH + 1, temp);
+  const qorvel::bench::QueueWindow queue;
   std::printf("build %s, a run of 14 costumes, median of %d runs\n", qorvel::bench::buildName(), Rounds);
   std::printf("%-9s %-26s %10s %10s %7s\n", "costumes", "swap", "Qorvel", "CopyFileW", "ratio");
   for (const std::size_t mebibytes : {8u, 64u}) {
-    const std::wstring folder = std::wstring{temp} + L"qorvel-swap-bench\\";
-    removeTree(folder);
+    const std::wstring folder = qorvel::bench::scratchFolder(L"qorvel-swap-bench");
+    qorvel::bench::removeTree(folder);
     Game game{folder, mebibytes << 20};
     const std::string size = "14x" + std::to_string(mebibytes) + "MiB";
 
@@ -154,9 +133,8 @@ int wmain() {
     }
     std::printf("%-9s %-26s %8.3f s %8.3f s %6.2fx\n", size.c_str(), "from the originals", median(fromOriginals),
                 median(system), median(fromOriginals) / median(system));
-    removeTree(folder);
+    qorvel::bench::removeTree(folder);
   }
   std::printf("goal: between two characters at most 1.3x; from the originals each backup copy is read once more\n");
-  DestroyWindow(window);
   return 0;
 }
