@@ -52,6 +52,7 @@ on_win32_route() {  # command...
 # whole once the part has ended.
 declare -A part_runners
 start_part() {  # name command...
+  mkdir -p build
   "${@:2}" >"build/$1.log" 2>&1 &
   part_runners[$1]=$!
 }
