@@ -17,7 +17,7 @@ qorvel_tools=$(dirname "${BASH_SOURCE[0]}")
 source "$qorvel_tools/debian-mirror.sh"
 
 qorvel_packages=(
-  cmake g++ googletest
+  cmake ninja-build g++ googletest libgtest-dev
   g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
   wine wine64 wine32:i386
   xvfb xauth xdotool x11-utils imagemagick fonts-liberation fonts-wine
