@@ -6,10 +6,9 @@
 #
 # On two cores the parts overlap. The 32-bit tests spend most of their time
 # in qemu-i386 on one core: their Wine prefix is made while their build runs,
-# and they start as soon as it is done. The other builds, the 64-bit tests,
-# the native tests and the release check share what is left, the builds and
-# the check at lower priorities than the tests, whose waits are bounded in
-# time, and the 64-bit build first, as its tests come next.
+# and they start as soon as it is done. The 64-bit build shares the cores
+# with them, and its tests follow; the native build and tests and the
+# release check fill what is left, at lower priorities.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/prepare-host.sh
@@ -164,7 +163,7 @@ prepare_fault_fixtures
 start_part win32-tests on_win32_route run_windows_tests win32
 start_part native at_priority 10 build_and_test_native
 start_part release at_priority 15 check_release
-(at_priority 5 build win64)
+build win64
 start_part win64-tests run_windows_tests win64
 for part in native release win32-tests win64-tests; do end_part "$part"; done
 echo "all: $((SECONDS - started)) s"
