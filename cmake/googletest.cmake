@@ -1,4 +1,3 @@
-include(GoogleTest)
 if(NOT WIN32)
   # The native build links Debian's own build of GoogleTest.
   find_package(GTest REQUIRED)
