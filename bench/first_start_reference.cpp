@@ -1,13 +1,13 @@
 // The floor of a first start: placed in a game folder, it copies the
 // heroes' 14 costume files from "actors" into "actors\reference\" with
 // CopyFileW, as plainly as Windows allows, puts each copy on the disk as a
-// kept original must be, takes the SHA-256 of each file's bytes (read into
-// memory from the cache that the copy filled), and then shows the
-// reference window.
+// kept original must be, takes the SHA-256 of each file's bytes (read again
+// from the cache that the copy filled), and then shows the reference window.
 #include <windows.h>
 
+#include <array>
+#include <span>
 #include <string>
-#include <vector>
 
 #include "bench/reference_window.h"
 #include "costumes/catalogue.h"
@@ -24,16 +24,18 @@ void copyToKeep(const std::wstring& source, const std::wstring& copy) {
   CloseHandle(file);
 }
 
+// Read through one small buffer that stays in the processor's cache, as a
+// copy's blocks pass: a buffer of the whole file, allocated, filled and
+// freed for each file, took several times as long as the digest itself.
 void digest(const std::wstring& path) {
+  static std::array<std::byte, 64 * 1024> buffer;
   const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-  LARGE_INTEGER size{};
-  GetFileSizeEx(file, &size);
-  std::vector<std::byte> bytes(static_cast<std::size_t>(size.QuadPart));
-  DWORD read = 0;
-  ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
-  CloseHandle(file);
   qorvel::Sha256 sha;
-  sha.update(bytes);
+  DWORD read = 0;
+  while (ReadFile(file, buffer.data(), static_cast<DWORD>(buffer.size()), &read, nullptr) && read > 0) {
+    sha.update(std::span{buffer.data(), read});
+  }
+  CloseHandle(file);
   sha.finish();
 }
 
