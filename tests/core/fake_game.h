@@ -6,6 +6,9 @@
 
 namespace qorvel::testing {
 
+// The actors folder of the game that the costume manager's tests lay out.
+inline const std::string GameActors = "C:\\Game\\actors\\";
+
 class FakeGame final : public GameLauncher {
  public:
   int starts = 0;

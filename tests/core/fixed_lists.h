@@ -5,6 +5,11 @@
 
 namespace qorvel::testing {
 
+// Items of a hero's list, as the lists number them.
+inline constexpr int NothingSelected = -1;
+inline constexpr int Neo = 1;
+inline constexpr int Morpheus = 2;
+
 // The main window as a run sees it: lists whose items are fixed. No close
 // is asked for during these runs, so no failure goes to the box.
 class FixedLists final : public CostumeWindow {

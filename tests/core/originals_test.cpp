@@ -16,10 +16,7 @@
 namespace qorvel::testing {
 namespace {
 
-const std::string Actors = "C:\\Game\\actors\\";
 constexpr int Restore = -1;
-constexpr int Neo = 1;
-constexpr int Morpheus = 2;
 
 std::string original(std::string_view costume) { return "original " + std::string{costume}; }
 std::string model(std::size_t k) { return "model " + std::string{ModelFiles[k]}; }
@@ -30,11 +27,11 @@ class OriginalsTest : public ::testing::Test {
     files.folders = {"C:", "C:\\Game", "C:\\Game\\actors"};
     for (const auto& hero : {GhostFiles, NiobeFiles}) {
       for (int i = 1; i <= hero.costumeCount; ++i) {
-        files.files[Actors + std::string{hero.costume(i)}] = FakeFile{original(hero.costume(i))};
+        files.files[GameActors + std::string{hero.costume(i)}] = FakeFile{original(hero.costume(i))};
       }
     }
     for (std::size_t k = 1; k < ModelFiles.size(); ++k) {
-      files.files[Actors + std::string{ModelFiles[k]}] = FakeFile{model(k)};
+      files.files[GameActors + std::string{ModelFiles[k]}] = FakeFile{model(k)};
     }
   }
 
@@ -44,7 +41,7 @@ class OriginalsTest : public ::testing::Test {
     FixedLists lists{ghost, niobe};
     manager->okAndPlay(lists);
   }
-  std::string& content(const std::string& relative) { return files.files.at(Actors + relative).content; }
+  std::string& content(const std::string& relative) { return files.files.at(GameActors + relative).content; }
 
   // No backup copy and no recorded original is ever a model's bytes, and,
   // unless the player removed an original's only copy or the game lacked
@@ -53,17 +50,17 @@ class OriginalsTest : public ::testing::Test {
   void expectNoModelKept(Originals originals = Originals::OnDisk) {
     for (const auto& hero : {GhostFiles, NiobeFiles}) {
       const std::string folder{hero.backupFolder};
-      const auto recordFile = files.files.find(Actors + folder + "originals.sha256");
+      const auto recordFile = files.files.find(GameActors + folder + "originals.sha256");
       const OriginalsRecord record =
           OriginalsRecord::parse(recordFile == files.files.end() ? "" : recordFile->second.content, hero).record;
       for (int i = 1; i <= hero.costumeCount; ++i) {
         const std::string name{hero.costume(i)};
-        const auto copy = files.files.find(Actors + folder + name);
+        const auto copy = files.files.find(GameActors + folder + name);
         for (std::size_t k = 1; k < ModelFiles.size(); ++k) {
           EXPECT_FALSE(copy != files.files.end() && copy->second.content == model(k)) << name;
           EXPECT_NE(record.find(name), fingerprintOf(model(k))) << name;
         }
-        const bool inPlace = files.files.contains(Actors + name) && content(name) == original(name);
+        const bool inPlace = files.files.contains(GameActors + name) && content(name) == original(name);
         const bool kept = copy != files.files.end() && copy->second.content == original(name);
         if (originals == Originals::OnDisk) {
           EXPECT_TRUE(inPlace || kept) << name << " is lost";
@@ -80,24 +77,24 @@ class OriginalsTest : public ::testing::Test {
 
 std::string notOriginalsBox(const std::vector<std::string>& costumes) {
   std::vector<std::string> fullPaths;
-  for (const auto& costume : costumes) fullPaths.push_back("full:" + Actors + costume);
+  for (const auto& costume : costumes) fullPaths.push_back("full:" + GameActors + costume);
   return texts::withFullStop(texts::notOriginalsMessage(fullPaths));
 }
 
 // The box of a restore that left costumes as they are: why, then the copy.
 std::string notRestoredBox(const std::vector<std::pair<std::string_view, std::string>>& copies) {
   std::vector<texts::NotRestoredCopy> named;
-  for (const auto& [why, copy] : copies) named.push_back({why, "full:" + Actors + copy});
+  for (const auto& [why, copy] : copies) named.push_back({why, "full:" + GameActors + copy});
   return texts::withFullStop(texts::notRestoredMessage(named));
 }
 
 std::string recordMadeAgain(const std::string& folder) {
-  return message(texts::RecordMadeAgain, "full:" + Actors + folder + "originals.sha256");
+  return message(texts::RecordMadeAgain, "full:" + GameActors + folder + "originals.sha256");
 }
 
 void expectOriginalsRecorded(FakeFileSystem& files) {
-  EXPECT_EQ(files.files.at(Actors + "back\\originals.sha256").content, recordOf(GhostFiles, original));
-  EXPECT_EQ(files.files.at(Actors + "back1\\originals.sha256").content, recordOf(NiobeFiles, original));
+  EXPECT_EQ(files.files.at(GameActors + "back\\originals.sha256").content, recordOf(GhostFiles, original));
+  EXPECT_EQ(files.files.at(GameActors + "back1\\originals.sha256").content, recordOf(NiobeFiles, original));
 }
 
 // Ghost wears Neo; then his backup loses a copy, or the whole folder goes.
@@ -121,10 +118,10 @@ TEST_F(OriginalsTest, AModelInPlaceIsNeverKeptWhateverTheBackupLost) {
     start();
     run(Neo, Restore);
     if (c.notKept.size() == 1) {
-      files.files.erase(Actors + "back\\Ghost_Costume01.dcx");
+      files.files.erase(GameActors + "back\\Ghost_Costume01.dcx");
     } else {
-      std::erase_if(files.files, [](const auto& file) { return file.first.starts_with(Actors + "back\\"); });
-      files.folders.erase(Actors + "back");
+      std::erase_if(files.files, [](const auto& file) { return file.first.starts_with(GameActors + "back\\"); });
+      files.folders.erase(GameActors + "back");
     }
 
     EXPECT_EQ(failureOf<EReport>([&] { start(); }), notOriginalsBox(c.notKept));
@@ -147,14 +144,14 @@ TEST_F(OriginalsTest, AModelInPlaceIsNeverKeptWhateverTheBackupLost) {
 // swap, is a model's copy at the next start: it is not "completed" into
 // the backup as an original.
 TEST_F(OriginalsTest, ACostumeFirstWrittenByASwapIsNotKeptAsItsOriginal) {
-  files.files.erase(Actors + "Ghost_Costume03.dcx");
+  files.files.erase(GameActors + "Ghost_Costume03.dcx");
   EXPECT_THROW(start(), EFOpenError);
   // Niobe's backup was never made: her half stops, Ghost's is done.
   EXPECT_THROW(run(Neo, Neo), EFCreateError);
   EXPECT_EQ(content("Ghost_Costume03.dcx"), model(Neo));
 
   EXPECT_EQ(failureOf<EReport>([&] { start(); }), notOriginalsBox({"Ghost_Costume03.dcx"}));
-  EXPECT_FALSE(files.files.contains(Actors + "back\\Ghost_Costume03.dcx"));
+  EXPECT_FALSE(files.files.contains(GameActors + "back\\Ghost_Costume03.dcx"));
   EXPECT_EQ(content("back1\\Niobe_Costume06.dcx"), original("Niobe_Costume06.dcx"));
   expectNoModelKept(Originals::NotAllThere);
 }
@@ -185,7 +182,7 @@ TEST_F(OriginalsTest, ADamagedBackupCopyIsRefusedAndTheCostumeStaysAsItIs) {
     EXPECT_EQ(content("Ghost_Costume02.dcx"), original("Ghost_Costume02.dcx"));
     EXPECT_EQ(content("Ghost_Costume04.dcx"), original("Ghost_Costume04.dcx"));
     EXPECT_EQ(content("Ghost_Costume03.dcx"), model(Neo));
-    EXPECT_FALSE(files.files.contains(Actors + "Ghost_Costume03.dcx.partial"));
+    EXPECT_FALSE(files.files.contains(GameActors + "Ghost_Costume03.dcx.partial"));
     EXPECT_TRUE(manager->playGame());
   }
 }
@@ -224,7 +221,7 @@ TEST_F(OriginalsTest, ASwapBetweenCharactersReadsNothingButTheModelAndTheRecords
   files.calls.clear();
   run(Morpheus, Morpheus);
   for (const auto& opened : files.callsOf("open")) {
-    EXPECT_TRUE(opened == Actors + "Morpheus_coat.dcx" || opened.ends_with("originals.sha256")) << opened;
+    EXPECT_TRUE(opened == GameActors + "Morpheus_coat.dcx" || opened.ends_with("originals.sha256")) << opened;
   }
 }
 
@@ -236,7 +233,7 @@ TEST_F(OriginalsTest, ARecordThatFailsItsOwnCheckIsMadeAgainFromTheCopies) {
   start();
   run(Neo, Neo);
   const FakeFileSystem dressed = files;
-  const std::string recordPath = Actors + "back\\originals.sha256";
+  const std::string recordPath = GameActors + "back\\originals.sha256";
   const std::string whole = content("back\\originals.sha256");
   std::string strayNames;
   for (int i = 0; strayNames.size() <= OriginalsRecord::LargestText; ++i) {
@@ -296,7 +293,7 @@ TEST_F(OriginalsTest, ARecordThatCannotBeWrittenCostsNothingButTheRecord) {
   start();
   run(Neo, Neo);
   const FakeFileSystem dressed = files;
-  const std::string recordPath = Actors + "back\\originals.sha256";
+  const std::string recordPath = GameActors + "back\\originals.sha256";
   struct Case {
     const char* why;
     std::function<void()> apply;
@@ -347,8 +344,8 @@ TEST_F(OriginalsTest, ARecordThatCannotBeWrittenCostsNothingButTheRecord) {
 TEST_F(OriginalsTest, AnOldBackupGetsItsRecordAndThenNoStartReadsACostume) {
   start();
   run(Neo, Morpheus);
-  files.files.erase(Actors + "back\\originals.sha256");
-  files.files.erase(Actors + "back1\\originals.sha256");
+  files.files.erase(GameActors + "back\\originals.sha256");
+  files.files.erase(GameActors + "back1\\originals.sha256");
   const FakeFileSystem old = files;
   files.calls.clear();
 
@@ -365,8 +362,8 @@ TEST_F(OriginalsTest, AnOldBackupGetsItsRecordAndThenNoStartReadsACostume) {
 
   files.calls.clear();
   start();
-  EXPECT_EQ(files.callsOf("open"), (std::vector<std::string>{Actors + "back\\originals.sha256",
-                                                             Actors + "back1\\originals.sha256"}));
+  EXPECT_EQ(files.callsOf("open"), (std::vector<std::string>{GameActors + "back\\originals.sha256",
+                                                             GameActors + "back1\\originals.sha256"}));
   EXPECT_TRUE(files.callsOf("create").empty());
 }
 
@@ -374,7 +371,7 @@ TEST_F(OriginalsTest, AnOldBackupGetsItsRecordAndThenNoStartReadsACostume) {
 // a model's copy (a mod, say) is never overwritten.
 TEST_F(OriginalsTest, ASwapNeverOverwritesACostumeWhoseOriginalIsNotKept) {
   start();
-  files.files.erase(Actors + "back\\Ghost_Costume02.dcx");
+  files.files.erase(GameActors + "back\\Ghost_Costume02.dcx");
   content("Ghost_Costume02.dcx") = "a mod's costume";
   EXPECT_EQ(failureOf<EReport>([&] { start(); }), notOriginalsBox({"Ghost_Costume02.dcx"}));
 

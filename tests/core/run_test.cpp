@@ -12,7 +12,6 @@
 namespace qorvel::testing {
 namespace {
 
-const std::string Actors = "C:\\Game\\actors\\";
 
 class FakeWindow final : public CostumeWindow {
  public:
@@ -46,23 +45,23 @@ class RunTest : public ::testing::Test {
     for (const auto& hero : {GhostFiles, NiobeFiles}) {
       for (int i = 1; i <= hero.costumeCount; ++i) {
         const std::string name{hero.costume(i)};
-        files.files[Actors + name] = FakeFile{"worn " + name};
-        files.files[Actors + std::string{hero.backupFolder} + name] = FakeFile{"original " + name};
+        files.files[GameActors + name] = FakeFile{"worn " + name};
+        files.files[GameActors + std::string{hero.backupFolder} + name] = FakeFile{"original " + name};
       }
-      files.files[Actors + std::string{hero.backupFolder} + "back.txt"] = FakeFile{std::string(1, '\0')};
-      files.files[Actors + std::string{hero.backupFolder} + "originals.sha256"] =
+      files.files[GameActors + std::string{hero.backupFolder} + "back.txt"] = FakeFile{std::string(1, '\0')};
+      files.files[GameActors + std::string{hero.backupFolder} + "originals.sha256"] =
           FakeFile{recordOf(hero, [](std::string_view name) { return "original " + std::string{name}; })};
     }
     for (std::size_t k = 1; k < ModelFiles.size(); ++k) {
       const std::string name{ModelFiles[k]};
-      files.files[Actors + name] = FakeFile{"model " + name};
+      files.files[GameActors + name] = FakeFile{"model " + name};
     }
     manager.backUpOriginals("C:\\Game\\Qorvel.exe");
     files.calls.clear();
     messages.steps.clear();
   }
 
-  std::string content(std::string_view name) { return files.files.at(Actors + std::string{name}).content; }
+  std::string content(std::string_view name) { return files.files.at(GameActors + std::string{name}).content; }
 
   // The copies made whole, "source > destination", relative to the actors
   // folder.
@@ -70,8 +69,8 @@ class RunTest : public ::testing::Test {
     std::vector<std::string> pairs;
     std::string source;
     for (const auto& call : files.calls) {
-      if (call.starts_with("open ")) source = call.substr(5 + Actors.size());
-      if (call.starts_with("replace ")) pairs.push_back(source + " > " + call.substr(8 + Actors.size()));
+      if (call.starts_with("open ")) source = call.substr(5 + GameActors.size());
+      if (call.starts_with("replace ")) pairs.push_back(source + " > " + call.substr(8 + GameActors.size()));
     }
     return pairs;
   }
@@ -136,10 +135,10 @@ TEST_F(RunTest, TheSameCharacterForBothHeroesOnlyReadsItsModel) {
   window.niobe = 9;
   clickOkAndPlay();
 
-  std::vector<std::string> expected{Actors + "back\\originals.sha256"};
-  expected.insert(expected.end(), 6, Actors + "AgentSmith.dcx");
-  expected.push_back(Actors + "back1\\originals.sha256");
-  expected.insert(expected.end(), 8, Actors + "AgentSmith.dcx");
+  std::vector<std::string> expected{GameActors + "back\\originals.sha256"};
+  expected.insert(expected.end(), 6, GameActors + "AgentSmith.dcx");
+  expected.push_back(GameActors + "back1\\originals.sha256");
+  expected.insert(expected.end(), 8, GameActors + "AgentSmith.dcx");
   EXPECT_EQ(files.callsOf("open"), expected);
   EXPECT_EQ(content("AgentSmith.dcx"), "model AgentSmith.dcx");
   EXPECT_EQ(content("Niobe_Costume_x.dcx"), "model AgentSmith.dcx");
@@ -147,7 +146,7 @@ TEST_F(RunTest, TheSameCharacterForBothHeroesOnlyReadsItsModel) {
 
 TEST_F(RunTest, AMissingModelForGhostChangesNothingAndStartsNoGameOnExit) {
   window.ghost = 2;
-  files.files.erase(Actors + "Morpheus_coat.dcx");
+  files.files.erase(GameActors + "Morpheus_coat.dcx");
   EXPECT_THROW(clickOkAndPlay(), EFOpenError);
   EXPECT_TRUE(files.callsOf("create").empty());
   EXPECT_FALSE(manager.playGame());
@@ -161,7 +160,7 @@ TEST_F(RunTest, AMissingModelForGhostChangesNothingAndStartsNoGameOnExit) {
 TEST_F(RunTest, AMissingModelForNiobeLeavesGhostDressedAndTheGameToStartOnExit) {
   window.ghost = 3;
   window.niobe = 4;
-  files.files.erase(Actors + "Axel.dcx");
+  files.files.erase(GameActors + "Axel.dcx");
   EXPECT_THROW(clickOkAndPlay(), EFOpenError);
   EXPECT_EQ(content("Ghost_Costume05.dcx"), "model Trinity_zen.dcx");
   EXPECT_EQ(content("Niobe_Costume06.dcx"), "worn Niobe_Costume06.dcx");
@@ -189,14 +188,14 @@ TEST_F(RunTest, ARestoreGoesPastACopyMissingFromTheBackupButStopsAtAHeldCostume)
     FakeFileSystem fresh = files;
     CostumeManager run{files, messages, game};
     run.backUpOriginals("C:\\Game\\Qorvel.exe");
-    if (c.missing != nullptr) files.files.erase(Actors + c.missing);
-    if (c.held != nullptr) files.heldElsewhere.insert(Actors + c.held);
+    if (c.missing != nullptr) files.files.erase(GameActors + c.missing);
+    if (c.held != nullptr) files.heldElsewhere.insert(GameActors + c.held);
     files.calls.clear();
 
     if (c.missing != nullptr) {
       EXPECT_EQ(failureOf<EReport>([&] { run.okAndPlay(window); }),
                 texts::withFullStop(texts::notRestoredMessage(
-                    {{texts::BackupCopyMissing, "full:" + Actors + c.missing}})));
+                    {{texts::BackupCopyMissing, "full:" + GameActors + c.missing}})));
     } else {
       EXPECT_THROW(run.okAndPlay(window), EFCreateError);
     }
@@ -211,12 +210,12 @@ TEST_F(RunTest, ARestoreGoesPastACopyMissingFromTheBackupButStopsAtAHeldCostume)
 // as made; the swap keeps each original that the backup lacks before it
 // overwrites it, makes the record from the copies, and says so.
 TEST_F(RunTest, ASwapFirstKeepsAnOriginalThatTheBackupLacks) {
-  files.files.erase(Actors + "back\\Ghost_Costume03.dcx");
-  files.files.erase(Actors + "back\\originals.sha256");
+  files.files.erase(GameActors + "back\\Ghost_Costume03.dcx");
+  files.files.erase(GameActors + "back\\originals.sha256");
   window.ghost = 1;
   window.niobe = 1;
   EXPECT_EQ(failureOf<EReport>([&] { clickOkAndPlay(); }),
-            message(texts::RecordMadeAgain, "full:" + Actors + "back\\originals.sha256"));
+            message(texts::RecordMadeAgain, "full:" + GameActors + "back\\originals.sha256"));
   EXPECT_TRUE(manager.playGame());
 
   const auto made = copies();
@@ -231,8 +230,8 @@ TEST_F(RunTest, ASwapFirstKeepsAnOriginalThatTheBackupLacks) {
 }
 
 TEST_F(RunTest, AnOriginalThatCannotBeKeptIsNotOverwritten) {
-  files.files.erase(Actors + "back1\\Niobe_Costume01.dcx");
-  files.readOnly.insert(Actors + "back1\\Niobe_Costume01.dcx.partial");
+  files.files.erase(GameActors + "back1\\Niobe_Costume01.dcx");
+  files.readOnly.insert(GameActors + "back1\\Niobe_Costume01.dcx.partial");
   window.ghost = 1;
   window.niobe = 1;
   EXPECT_THROW(clickOkAndPlay(), EFCreateError);
@@ -262,14 +261,14 @@ TEST_F(RunTest, RequestsDuringARunNeverOverlapItOrStartTheGameMidway) {
 TEST_F(RunTest, ACloseRequestedDuringARunThatFailsIsCarriedOutAfterIt) {
   window.ghost = 5;
   window.niobe = 6;
-  files.files.erase(Actors + "Twin01.dcx");
+  files.files.erase(GameActors + "Twin01.dcx");
   messages.onStep = [&](std::size_t step) {
     if (step == 2) manager.close(window);
   };
   clickOkAndPlay();
   // The error box first: a quit posted before it would end the box unseen.
   const std::vector<std::string> expected{
-      message(texts::CannotOpenFile, "full:" + Actors + "Twin01.dcx", "System text 2"), "end"};
+      message(texts::CannotOpenFile, "full:" + GameActors + "Twin01.dcx", "System text 2"), "end"};
   EXPECT_EQ(window.shown, expected);
   EXPECT_EQ(game.starts, 1);  // Ghost's swap had set playGame
 

@@ -19,9 +19,6 @@
 namespace qorvel::testing {
 namespace {
 
-constexpr int NothingSelected = -1;
-constexpr int Neo = 1;
-constexpr int Morpheus = 2;
 // Large enough that a copy takes a few steps, as the game's do.
 constexpr std::size_t Size = 256 * 1024;
 

@@ -26,9 +26,6 @@
 namespace qorvel::testing {
 namespace {
 
-constexpr int NothingSelected = -1;
-constexpr int Neo = 1;
-constexpr int Morpheus = 2;
 
 // One start of the tool in a game folder, without its window.
 class Start {
