@@ -4,13 +4,11 @@
 # win32 and win64 configurations and runs every test, the Windows ones under
 # Wine, each configuration in a throwaway prefix of its own.
 #
-# On two cores the parts overlap. The window tests wait on Wine, the X
-# server and (for the 32-bit ones) qemu-i386 in many short steps, and a
-# step waits longer still for a processor that a compiler holds: they run
-# at a raised priority. The 32-bit tests take longest: their Wine prefix is
-# made while their build runs, and they start as soon as it is done. The
-# 64-bit build shares the cores with them, and its tests follow; the native
-# build and tests and the release check take only what the others leave.
+# On two cores the parts overlap. The 32-bit tests spend most of their time
+# in qemu-i386 on one core: their Wine prefix is made while their build runs,
+# and they start as soon as it is done. The 64-bit build shares the cores
+# with them, and its tests follow; the native build and tests and the
+# release check fill what is left, at lower priorities.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/prepare-host.sh
@@ -30,18 +28,10 @@ build() {  # preset
   echo "$1: built in $((SECONDS - started)) s"
 }
 
-# Runs the command, a function too, at another priority (a niceness).
+# Runs the command, a function too, at a lower priority (a niceness).
 at_priority() {  # niceness command...
   renice -n "$1" -p "$BASHPID" >/dev/null
   "${@:2}"
-}
-
-# Runs the command, a function too, only on what the other parts leave of
-# the processors (the idle scheduling class): a waking process of theirs
-# takes a processor from it at once.
-when_idle() {  # command...
-  chrt --idle -p 0 "$BASHPID" >/dev/null
-  "$@"
 }
 
 # Runs the command as 32-bit Windows programs run on this machine.
@@ -170,11 +160,11 @@ start_part wine-prefixes make_wine_prefixes
 build win32
 end_part wine-prefixes
 prepare_fault_fixtures
-start_part win32-tests at_priority -5 on_win32_route run_windows_tests win32
-start_part native when_idle build_and_test_native
-start_part release when_idle check_release
+start_part win32-tests on_win32_route run_windows_tests win32
+start_part native at_priority 10 build_and_test_native
+start_part release at_priority 15 check_release
 build win64
-start_part win64-tests at_priority -5 run_windows_tests win64
+start_part win64-tests run_windows_tests win64
 for part in native release win32-tests win64-tests; do end_part "$part"; done
 echo "all: $((SECONDS - started)) s"
 exit "$status"
