@@ -2,10 +2,15 @@
 // heroes' 14 costume files from "actors" into "actors\reference\" with
 // CopyFileW, as plainly as Windows allows, puts each copy on the disk as a
 // kept original must be, takes the SHA-256 of each file's bytes (read again
-// from the cache that the copy filled), and then shows the reference window.
+// from the cache that the copy filled), reads for its SHA-256 each model
+// file that has the size of a costume (as any start must, to keep no model's
+// copy for an original: bench/run.sh gives every file one size, the worst
+// case), and then shows the reference window.
 #include <windows.h>
 
 #include <array>
+#include <cstdint>
+#include <set>
 #include <span>
 #include <string>
 
@@ -39,6 +44,12 @@ void digest(const std::wstring& path) {
   sha.finish();
 }
 
+std::uint64_t sizeOf(const std::wstring& path) {
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) return 0;
+  return std::uint64_t{data.nFileSizeHigh} << 32 | data.nFileSizeLow;
+}
+
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
@@ -48,17 +59,17 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   actors = actors.substr(0, actors.rfind(L'\\') + 1) + L"actors\\";
   const std::wstring copies = actors + L"reference\\";
   CreateDirectoryW(copies.c_str(), nullptr);
-  for (const std::string_view name : qorvel::GhostCostumes) {
-    if (!name.empty()) {
+  std::set<std::uint64_t> costumeSizes;
+  const std::span<const std::string_view> heroes[] = {qorvel::GhostCostumes, qorvel::NiobeCostumes};
+  for (const auto costumes : heroes) {
+    for (const std::string_view name : costumes.subspan(1)) {
       copyToKeep(actors + wide(name), copies + wide(name));
       digest(actors + wide(name));
+      costumeSizes.insert(sizeOf(actors + wide(name)));
     }
   }
-  for (const std::string_view name : qorvel::NiobeCostumes) {
-    if (!name.empty()) {
-      copyToKeep(actors + wide(name), copies + wide(name));
-      digest(actors + wide(name));
-    }
+  for (const std::string_view name : std::span{qorvel::ModelFiles}.subspan(1)) {
+    if (costumeSizes.contains(sizeOf(actors + wide(name)))) digest(actors + wide(name));
   }
   return qorvel::bench::runReferenceWindow(instance);
 }

@@ -64,7 +64,7 @@ cp "$build/tests/win32/matrix.exe" "$work/game/"
 game=$(winpath "$work/game")
 
 echo "== First start, the backup of 14 x 4 MiB made, to the window shown ($preset)"
-echo "against its floor: 14 CopyFileW, each copy put on the disk and its bytes digested in memory, and the same kind of window made plainly; goal: at most 1.1x"
+echo "against its floor: 14 CopyFileW, each copy put on the disk and its bytes digested in memory, each model of a costume's size (here all) digested once, and the same kind of window made plainly; goal: at most 1.1x"
 cmake/wine-run "$(winpath "$PWD/$build/bench/startup_bench.exe")" \
   "$game\\Qorvel.exe" "$game\\first_start_reference.exe" \
   "$game\\actors\\back" "$game\\actors\\back1" "$game\\actors\\reference"
