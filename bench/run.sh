@@ -103,7 +103,7 @@ peak_of() {  # a program's peak while the given action runs against its window
   local now deadline=$((SECONDS + 120))
   while kill -0 "$pid" 2>/dev/null; do
     if ((SECONDS >= deadline)); then
-      echo "bench: $program did not end within 120 s of its last input" >&2
+      echo "bench: $program did not end within 120 s of its last input: $(ps -o pid=,stat=,lstart=,args= -p "$pid")" >&2
       kill "$pid" 2>/dev/null || true
       return 1
     fi
