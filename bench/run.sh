@@ -103,7 +103,8 @@ peak_of() {  # a program's peak while the given action runs against its window
   local now deadline=$((SECONDS + 120))
   while kill -0 "$pid" 2>/dev/null; do
     if ((SECONDS >= deadline)); then
-      echo "bench: $program did not end within 120 s of its last input: $(ps -o pid=,stat=,lstart=,args= -p "$pid")" >&2
+      import -window root "$work/$(basename "$program").timeout.png" || true
+      echo "bench: $program did not end within 120 s of its last input: $(ps -o pid=,stat=,lstart=,args= -p "$pid"); the screen then: $work/$(basename "$program").timeout.png" >&2
       kill "$pid" 2>/dev/null || true
       return 1
     fi
