@@ -58,8 +58,6 @@ void hold(const std::wstring& path) {
 
 DWORD WINAPI holdOnItsThread(void* path) {
   const std::unique_ptr<std::wstring> owned{static_cast<std::wstring*>(path)};
-  // A scanner that hooks the close runs before the writer goes on.
-  SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_HIGHEST);
   hold(*owned);
   EnterCriticalSection(&shared);
   beingHeld.erase(*owned);
@@ -104,9 +102,9 @@ int wmain(int argc, wchar_t** argv) {
   if (argc != 3) return 2;
   const std::wstring folder = argv[1];
   InitializeCriticalSection(&shared);
-  SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_HIGHEST);
-  HANDLE watched = CreateFileW(folder.c_str(), FILE_LIST_DIRECTORY, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                               nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OVERLAPPED, nullptr);
+  HANDLE watched =
+      CreateFileW(folder.c_str(), FILE_LIST_DIRECTORY, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OVERLAPPED, nullptr);
   if (watched == INVALID_HANDLE_VALUE) return 1;
   OVERLAPPED overlapped{};
   overlapped.hEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
