@@ -37,7 +37,11 @@ work=$PWD/build/bench
 rm -rf "$work" && mkdir -p "$work/game/actors"
 trap 'cmake/wine-run wineserver -k 2>/dev/null || true; qorvel_stop_x_server' EXIT
 qorvel_start_x_server "$work"
-cmake/wine-run wineserver -p || true  # one may be running already
+# A Wine session that began elsewhere, without this X server, keeps the
+# screen size that it began with: the window would not be centred where
+# the peak's clicks fall. The benchmarks begin a session of their own.
+cmake/wine-run wineserver -k 2>/dev/null || true
+cmake/wine-run wineserver -p
 
 winpath() { echo "Z:${1//\//\\}"; }
 
