@@ -57,7 +57,7 @@ class Scanner {
 
   // How many times it has begun to hold a file whose name ends so.
   int held(std::string_view ending) const {
-    const std::string log = logSoFar();
+    const std::string log = readFileBeingWritten(log_);
     int count = 0;
     for (std::size_t start = 0, end; (end = log.find('\n', start)) != std::string::npos; start = end + 1) {
       if (std::string_view{log}.substr(start, end - start).ends_with(ending)) ++count;
@@ -72,19 +72,6 @@ class Scanner {
   void waitUntilHeld(std::string_view ending, int count) const {
     for (int waited = 0; waited < 1000 && held(ending) < count; ++waited) Sleep(10);
     EXPECT_GE(held(ending), count) << "the stand-in scanner did not hold what Qorvel wrote within 10 s";
-  }
-
- private:
-  // Shared with the scanner, which writes it as it goes.
-  std::string logSoFar() const {
-    const win32::UniqueHandle file{CreateFileW(win32::toWide(log_).c_str(), GENERIC_READ,
-                                               FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr)};
-    if (!file.valid()) return {};
-    std::string content(GetFileSize(file.get(), nullptr), '\0');
-    DWORD read = 0;
-    ReadFile(file.get(), content.data(), static_cast<DWORD>(content.size()), &read, nullptr);
-    content.resize(read);
-    return content;
   }
 
  private:

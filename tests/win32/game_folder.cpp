@@ -40,13 +40,21 @@ void removeTree(const std::wstring& folder) {
   RemoveDirectoryW(folder.c_str());
 }
 
-UniqueHandle openForTest(const std::string& path, DWORD access, DWORD disposition) {
-  UniqueHandle handle{CreateFileW(toWidePath(path).c_str(), access, 0, nullptr, disposition,
+UniqueHandle openForTest(const std::string& path, DWORD access, DWORD disposition, DWORD share = 0) {
+  UniqueHandle handle{CreateFileW(toWidePath(path).c_str(), access, share, nullptr, disposition,
                                   FILE_ATTRIBUTE_NORMAL, nullptr)};
   if (!handle.valid()) {
     throw std::runtime_error("test cannot open " + path + ": " + std::to_string(GetLastError()));
   }
   return handle;
+}
+
+std::string readAll(const UniqueHandle& file) {
+  std::string content(GetFileSize(file.get(), nullptr), '\0');
+  DWORD read = 0;
+  ReadFile(file.get(), content.data(), static_cast<DWORD>(content.size()), &read, nullptr);
+  content.resize(read);
+  return content;
 }
 
 std::string temporaryFolder() {
@@ -122,13 +130,10 @@ void writeFile(const std::string& path, std::string_view content) {
   WriteFile(file.get(), content.data(), static_cast<DWORD>(content.size()), &written, nullptr);
 }
 
-std::string readFile(const std::string& path) {
-  UniqueHandle file = openForTest(path, GENERIC_READ, OPEN_EXISTING);
-  std::string content(GetFileSize(file.get(), nullptr), '\0');
-  DWORD read = 0;
-  ReadFile(file.get(), content.data(), static_cast<DWORD>(content.size()), &read, nullptr);
-  content.resize(read);
-  return content;
+std::string readFile(const std::string& path) { return readAll(openForTest(path, GENERIC_READ, OPEN_EXISTING)); }
+
+std::string readFileBeingWritten(const std::string& path) {
+  return readAll(openForTest(path, GENERIC_READ, OPEN_EXISTING, FILE_SHARE_READ | FILE_SHARE_WRITE));
 }
 
 bool fileExists(const std::string& path) {

@@ -54,6 +54,8 @@ class GameFolder {
 void makeFolder(const std::string& path);
 void writeFile(const std::string& path, std::string_view content);
 std::string readFile(const std::string& path);
+// As readFile, while another program still writes the file, such as a log.
+std::string readFileBeingWritten(const std::string& path);
 bool fileExists(const std::string& path);
 void removeFile(const std::string& path);
 void setReadOnly(const std::string& path);
