@@ -99,7 +99,7 @@ class BesideAScanner : public ::testing::Test {
 
   GameFolder game{"scanned", Size};
   win32::Win32FileSystem files;
-  CountingMessageStep messages;
+  CountingMessageStep messages{CountingMessageStep::Pauses::Slept};
   FakeGame launcher;
   CostumeManager manager{files, messages, launcher};
 };

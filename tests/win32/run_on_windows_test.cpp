@@ -77,7 +77,7 @@ class RunOnWindows : public ::testing::Test {
 
   GameFolder game_folder;
   win32::Win32FileSystem files;
-  CountingMessageStep messages;
+  CountingMessageStep messages{CountingMessageStep::Pauses::Slept};
   win32::Win32GameLauncher systemLauncher{game_folder.path()};
   CountingLauncher launcher{systemLauncher};
   std::unique_ptr<CostumeManager> manager;
