@@ -60,3 +60,25 @@ check_refusal_box() {  # [windows-folder]
     $'Qorvel\nicon\nOK\nQorvel is already running in this game folder.' \
     "$box_caption"$'\n'"$box_icon"$'\n'"$box_buttons"$'\n'"$box_text"
 }
+
+# The stand-in game, holding a costume file open with no sharing until
+# let_go.
+start_holder() {  # costume
+  holder_release=$case_dir/release-$1
+  "$GUI_WINE_RUN" "$case_dir/probe.exe" hold "$game_win\\actors\\$1" "$case_win\\release-$1" \
+    >"$case_dir/holder.out" 2>>"$case_dir/wine.log" </dev/null &
+  holder=$!
+  local deadline=$((SECONDS + 20))
+  until [ "$(cat "$case_dir/holder.out")" = held ]; do
+    kill -0 "$holder" 2>/dev/null || fail "the stand-in game could not hold $1"
+    ((SECONDS < deadline)) || fail "the stand-in game did not hold $1 within 20 s"
+    sleep 0.1
+  done
+}
+
+let_go() {
+  touch "$holder_release"
+  local code=0
+  wait "$holder" || code=$?
+  check_equal "the stand-in game's exit code" 0 "$code"
+}

@@ -7,27 +7,6 @@
 source "$(dirname "$0")/fault_harness.sh"
 
 held=Niobe_Costume02.dcx
-release=$case_dir/release
-
-# The stand-in game, holding the file until the release file appears.
-start_holder() {
-  "$GUI_WINE_RUN" "$case_dir/probe.exe" hold "$game_win\\actors\\$held" "$case_win\\release" \
-    >"$case_dir/holder.out" 2>>"$case_dir/wine.log" </dev/null &
-  holder=$!
-  local deadline=$((SECONDS + 20))
-  until [ "$(cat "$case_dir/holder.out")" = held ]; do
-    kill -0 "$holder" 2>/dev/null || fail "the stand-in game could not hold $held"
-    ((SECONDS < deadline)) || fail "the stand-in game did not hold $held within 20 s"
-    sleep 0.1
-  done
-}
-
-let_go() {
-  touch "$release"
-  local code=0
-  wait "$holder" || code=$?
-  check_equal "the stand-in game's exit code" 0 "$code"
-}
 
 begin_case
 make_game
@@ -35,7 +14,7 @@ keep_originals
 start_qorvel
 find_window
 check_backups_hold_originals
-start_holder
+start_holder "$held"
 
 select_field "${ghost_list[@]}"
 xdo type n
