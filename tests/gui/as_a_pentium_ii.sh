@@ -41,7 +41,7 @@ check_processor() {
   check_equal "an SSE instruction as a Pentium II" \
     $'illegal instruction\nthe system reports no SSE' "$(sse_instruction)"
   check_equal "an SSE instruction on qemu's own processor" ran \
-    "$(unset QEMU_CPU && sse_instruction | head -n1)"
+    "$(unset QEMU_CPU && sse_instruction | sed -n 1p)"
 }
 
 # Its lines, which the C runtime ends as Windows does.
