@@ -41,7 +41,8 @@ std::wstring copyName(const std::wstring& folder, int i) {
 double timeCopyStep(qorvel::CopyStep& copyStep, const std::wstring& source, const std::wstring& folder) {
   const double start = now();
   for (int i = 0; i < CopiesPerRun; ++i) {
-    copyStep.copy(qorvel::win32::toUtf8(source), qorvel::win32::toUtf8(copyName(folder, i)));
+    copyStep.copy(qorvel::win32::toUtf8(source), qorvel::win32::toUtf8(copyName(folder, i)),
+                  qorvel::CopyStep::Fallback::InPlace);
   }
   return now() - start;
 }
@@ -58,6 +59,7 @@ double timeCopyFileW(const std::wstring& source, const std::wstring& folder) {
 class NoMessageStep final : public qorvel::MessageStep {
  public:
   void handleWaitingMessages(When) override {}
+  void pause(std::uint32_t milliseconds) override { Sleep(milliseconds); }
 };
 
 struct Figures {
@@ -86,7 +88,8 @@ double timeCheckedCopies(qorvel::CopyStep& copyStep, qorvel::CopyStep::Durabilit
   const double start = now();
   for (int i = 0; i < CopiesPerRun; ++i) {
     copyStep.copyChecked(qorvel::win32::toUtf8(source), qorvel::win32::toUtf8(copyName(folder, i)),
-                         durability, [](const qorvel::Fingerprint&) { return true; });
+                         durability, qorvel::CopyStep::Fallback::None,
+                         [](const qorvel::Fingerprint&) { return true; });
   }
   return now() - start;
 }

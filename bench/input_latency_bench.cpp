@@ -99,7 +99,8 @@ int wmain() {
   HANDLE clicker = CreateThread(nullptr, 0, clickDuringTheRun, window, 0, nullptr);
   const double start = now();
   for (int i = 0; i < CopiesPerRun; ++i) {
-    copyStep.copy(qorvel::win32::toUtf8(source), qorvel::win32::toUtf8(copyName(folder, i)));
+    copyStep.copy(qorvel::win32::toUtf8(source), qorvel::win32::toUtf8(copyName(folder, i)),
+                  qorvel::CopyStep::Fallback::InPlace);
   }
   const double run = now() - start;
   copying = false;

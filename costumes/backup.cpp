@@ -104,7 +104,8 @@ Keeping HeroBackup::keepFromCostume(int costume, MissingCostume missing) {
   const auto recorded = record_.find(name);
   std::optional<bool> holdsAModel;
   const auto checked = copyStep_.copyChecked(
-      costumeFile, backupCopyPath(costume), CopyStep::Durability::OnDisk, [&](const Fingerprint& bytes) {
+      costumeFile, backupCopyPath(costume), CopyStep::Durability::OnDisk, CopyStep::Fallback::None,
+      [&](const Fingerprint& bytes) {
         if (recorded) return bytes == *recorded;
         holdsAModel = models_.holdAModel(bytes);
         return !*holdsAModel;
@@ -133,8 +134,11 @@ HeroBackup::Restored HeroBackup::restore(int costume) {
   const auto recorded = record_.find(name);
   Restored why = Restored::CopyMissing;
   if (files_.fileExists(backupCopy)) {
+    // Only the original, safe in its backup copy, goes over the costume: in
+    // place too, should the folder refuse the copy beside it.
     const auto checked = copyStep_.copyChecked(
-        backupCopy, costumePath(costume), CopyStep::Durability::AsWritten, [&](const Fingerprint& bytes) {
+        backupCopy, costumePath(costume), CopyStep::Durability::AsWritten, CopyStep::Fallback::InPlace,
+        [&](const Fingerprint& bytes) {
           return recorded ? bytes == *recorded : !models_.holdAModel(bytes);
         });
     if (checked.replaced) {

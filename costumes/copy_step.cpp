@@ -1,93 +1,95 @@
 #include "costumes/copy_step.h"
 
-#include <limits>
+#include <algorithm>
+#include <utility>
 #include <vector>
 
+#include "costumes/block_pass.h"
 #include "costumes/errors.h"
+#include "costumes/held_file_retry.h"
 
 namespace qorvel {
 namespace {
 
 constexpr SystemError FileNotFoundCode = 2;
 
-// Copies the blocks, or only reads them where there is no dest; answers the
-// byte count and raises on a failed pass. Only a read of nothing ends the
-// file: a read that a file layer answers short in the middle of a file (a
-// network share, a filter) must not end a copy early, which would then take
-// a shortened file for a whole one.
-std::uint64_t passBlocks(FileSystem& files, MessageStep& messages, OpenFile& source, const std::string& sourcePath,
-                         OpenFile* dest, const std::string& destPath, Sha256* digest) {
-  std::vector<std::byte> buffer(CopyStep::BlockSize);
-  std::int32_t copied = 0;
-  auto when = MessageStep::When::Always;
-  for (bool lastWasWhole = true;;) {
-    // A read after a short one almost always only finds the end: it is
-    // worth no step of its own.
-    if (lastWasWhole) messages.handleWaitingMessages(when);
-    when = MessageStep::When::Due;
-
-    std::size_t read = 0;
-    if (const auto error = source.read(buffer, read)) {
-      throw EReadError(files.fullPathName(sourcePath), files.systemErrorText(error));
-    }
-    const auto block = std::span{buffer}.first(read);
-    if (dest != nullptr && read > 0) {
-      if (const auto error = dest->write(block)) {
-        throw EWriteError(files.fullPathName(destPath), files.systemErrorText(error));
-      }
-    }
-    if (digest != nullptr) digest->update(block);
-    // The count is a signed 32-bit number: past its top the copy fails.
-    if (static_cast<std::int64_t>(read) > std::numeric_limits<std::int32_t>::max() - copied) {
-      throw EIntOverflow();
-    }
-    copied += static_cast<std::int32_t>(read);
-    if (read == 0) return static_cast<std::uint64_t>(copied);
-    lastWasWhole = read == buffer.size();
-  }
+template <class Open>
+Opened openedWhileHeld(MessageStep& messages, Open&& open) {
+  Opened opened;
+  opened.error = retriedWhileHeld(messages, [&] {
+    opened = open();
+    return opened.error;
+  });
+  return opened;
 }
+
+Opened openSource(FileSystem& files, MessageStep& messages, const std::string& path) {
+  Opened source = openedWhileHeld(messages, [&] { return files.openToCopyFrom(path); });
+  if (source.error) throw EFOpenError(files.fullPathName(path), files.systemErrorText(source.error));
+  return source;
+}
+
+std::string folderOf(const std::string& path) { return path.substr(0, path.rfind('\\') + 1); }
+
+}  // namespace
 
 // A destination on its way to being replaced: claimed, so that no other
 // program takes it meanwhile, with the copy being written beside it. The
-// copy is removed unless it takes the destination's place.
-class Replacement {
+// copy is removed unless it takes the destination's place. Where the
+// folder refuses the copy beside it, a destination that may be written in
+// place is, from the source itself, once the bytes are accepted.
+class CopyStep::Replacement {
  public:
-  Replacement(FileSystem& files, MessageStep& messages, const std::string& destPath)
-      : files_(files),
-        messages_(messages),
+  Replacement(CopyStep& step, const std::string& destPath, Fallback fallback)
+      : step_(step),
+        files_(step.files_),
+        messages_(step.messages_),
         destPath_(destPath),
-        partialPath_(destPath + std::string{CopyStep::PartialSuffix}) {
+        partialPath_(destPath + std::string{PartialSuffix}) {
     // A file that the game holds, or that is read-only, is refused here
     // with the error that writing over it gives, before anything is written.
-    claim_ = files_.claimToReplace(destPath_);
+    claim_ = openedWhileHeld(messages_, [&] { return files_.claimToReplace(destPath_); });
     if (claim_.error && claim_.error != FileNotFoundCode) {
       throw EFCreateError(files_.fullPathName(destPath_), files_.systemErrorText(claim_.error));
     }
+    const bool mayWriteInPlace = fallback == Fallback::InPlace && claim_.file != nullptr;
+    if (mayWriteInPlace && std::ranges::count(step_.foldersRefusingNewFiles_, folderOf(destPath_)) > 0) {
+      inPlace_ = true;
+      return;
+    }
     // What an earlier copy left unfinished under the name goes first; what
     // cannot go is named itself, not the file it stands beside.
-    if (const auto error = files_.removeLeftover(partialPath_)) {
+    if (const auto error = retriedWhileHeld(messages_, [&] { return files_.removeLeftover(partialPath_); })) {
       throw EFDeleteError(files_.fullPathName(partialPath_), files_.systemErrorText(error));
     }
-    partial_ = files_.createToCopyInto(partialPath_);
-    if (partial_.error) {
+    partial_ = openedWhileHeld(messages_, [&] { return files_.createToCopyInto(partialPath_); });
+    if (!partial_.error) {
+      partialToRemove_ = true;
+      return;
+    }
+    if (!mayWriteInPlace) {
       throw EFCreateError(files_.fullPathName(destPath_), files_.systemErrorText(partial_.error));
     }
+    step_.foldersRefusingNewFiles_.push_back(folderOf(destPath_));
+    inPlace_ = true;
   }
   Replacement(const Replacement&) = delete;
   Replacement& operator=(const Replacement&) = delete;
   ~Replacement() {
-    if (placed_) return;
     partial_.file.reset();
-    files_.removeFile(partialPath_);
+    if (partialToRemove_) removePartial();
   }
 
-  OpenFile& file() { return *partial_.file; }
+  // Where the bytes go as they first pass: the copy beside the destination,
+  // or nowhere while the destination waits to be written in place.
+  OpenFile* file() { return partial_.file.get(); }
 
-  void finish(CopyStep::Durability durability) {
+  void finish(Durability durability) {
+    if (inPlace_) return;
     if (const auto error = partial_.file->finishWriting()) {
       throw EWriteError(files_.fullPathName(destPath_), files_.systemErrorText(error));
     }
-    if (durability == CopyStep::Durability::OnDisk) {
+    if (durability == Durability::OnDisk) {
       if (const auto error = partial_.file->flush()) {
         throw EWriteError(files_.fullPathName(destPath_), files_.systemErrorText(error));
       }
@@ -96,94 +98,110 @@ class Replacement {
 
   // Stamped last: a write after it would give the file the time of writing.
   void stamp(DosDateTime time) {
-    partial_.file->setLastWriteTime(time);
+    if (partial_.file) partial_.file->setLastWriteTime(time);
     time_ = time;
   }
 
-  void takeDestinationsPlace() {
+  // source holds the bytes that passed, for a destination written in place.
+  void takeDestinationsPlace(const std::string& source) {
     partial_.file.reset();
     claim_.file.reset();  // a file held open cannot be replaced, even by us
-    if (const auto error = files_.replaceFile(partialPath_, destPath_)) {
-      // A reader that lets others write but not rename, or a file-system
-      // filter or virtualization layer that cannot rename over a file,
-      // refuses the rename for good: the copy's bytes, whole and accepted,
-      // then go over the destination in place. Cut short there, the
-      // destination is to be written again; what it was is never lost: a
-      // costume's original is in the checked backup, and a backup copy or a
-      // record is checked against the bytes before it is trusted.
-      if (!overwriteInPlace()) {
+    if (inPlace_) {
+      if (const auto error = overwriteInPlace(source)) {
         throw EFCreateError(files_.fullPathName(destPath_), files_.systemErrorText(error));
       }
-      files_.removeFile(partialPath_);
+      return;
     }
-    placed_ = true;
+    const auto renameError =
+        retriedWhileHeld(messages_, [&] { return files_.replaceFile(partialPath_, destPath_); });
+    if (!renameError) {
+      partialToRemove_ = false;
+      return;
+    }
+    // A reader that lets others write but not rename, or a file-system
+    // filter or virtualization layer that cannot rename over a file,
+    // refuses the rename for good: the copy's bytes, whole and accepted,
+    // then go over the destination in place. Cut short there, the
+    // destination is to be written again; what it was is never lost: a
+    // costume's original is in the checked backup, and a backup copy or a
+    // record is checked against the bytes before it is trusted.
+    const SystemError overwriteError = overwriteInPlace(partialPath_);
+    removePartial();
+    if (overwriteError) {
+      throw EFCreateError(files_.fullPathName(destPath_), files_.systemErrorText(renameError));
+    }
   }
 
  private:
-  // False where the destination cannot be opened to be written over.
-  bool overwriteInPlace() {
-    Opened dest = files_.openToOverwrite(destPath_);
-    if (dest.error) return false;
-    Opened copy = files_.openToCopyFrom(partialPath_);
-    if (copy.error) throw EFOpenError(files_.fullPathName(partialPath_), files_.systemErrorText(copy.error));
-    passBlocks(files_, messages_, *copy.file, partialPath_, dest.file.get(), destPath_, nullptr);
+  // Answers why the destination cannot be opened to be written over, or 0
+  // once it holds the bytes.
+  SystemError overwriteInPlace(const std::string& bytesFrom) {
+    Opened dest = openedWhileHeld(messages_, [&] { return files_.openToOverwrite(destPath_); });
+    if (dest.error) return dest.error;
+    Opened copy = openSource(files_, messages_, bytesFrom);
+    passBlocks(files_, messages_, *copy.file, bytesFrom, dest.file.get(), destPath_, nullptr);
     for (const auto step : {&OpenFile::finishWriting, &OpenFile::flush}) {
       if (const auto error = ((*dest.file).*step)()) {
         throw EWriteError(files_.fullPathName(destPath_), files_.systemErrorText(error));
       }
     }
     if (time_) dest.file->setLastWriteTime(*time_);
-    return true;
+    return 0;
   }
 
+  // A copy beside the destination that is not to be used goes, or the
+  // player is told at the end.
+  void removePartial() {
+    partialToRemove_ = false;
+    if (const auto error = retriedWhileHeld(messages_, [&] { return files_.removeFile(partialPath_); })) {
+      step_.leftovers_.push_back({files_.fullPathName(partialPath_), files_.systemErrorText(error)});
+    }
+  }
+
+  CopyStep& step_;
   FileSystem& files_;
   MessageStep& messages_;
-  const std::string& destPath_;
+  std::string destPath_;
   std::string partialPath_;
   Opened claim_;
   Opened partial_;
   std::optional<DosDateTime> time_;
-  bool placed_ = false;
+  bool inPlace_ = false;
+  bool partialToRemove_ = false;
 };
 
-Opened openSource(FileSystem& files, const std::string& path) {
-  Opened source = files.openToCopyFrom(path);
-  if (source.error) throw EFOpenError(files.fullPathName(path), files.systemErrorText(source.error));
-  return source;
-}
-
-}  // namespace
-
-void CopyStep::copy(const std::string& sourcePath, const std::string& destPath) {
-  Opened source = openSource(files_, sourcePath);
+void CopyStep::copy(const std::string& sourcePath, const std::string& destPath, Fallback fallback) {
+  Opened source = openSource(files_, messages_, sourcePath);
   const auto time = source.file->lastWriteTime();
-  Replacement replacement{files_, messages_, destPath};
-  passBlocks(files_, messages_, *source.file, sourcePath, &replacement.file(), destPath, nullptr);
+  Replacement replacement{*this, destPath, fallback};
+  passBlocks(files_, messages_, *source.file, sourcePath, replacement.file(), destPath, nullptr);
   replacement.finish(Durability::AsWritten);
   if (time) replacement.stamp(*time);
-  replacement.takeDestinationsPlace();
+  source.file.reset();  // read again where the destination is written in place
+  replacement.takeDestinationsPlace(sourcePath);
 }
 
-CopyStep::CheckedCopy CopyStep::copyChecked(const std::string& sourcePath,
-                                            const std::string& destPath, Durability durability,
-                                            const Verdict& accepts) {
-  Opened source = openSource(files_, sourcePath);
+CopyStep::CheckedCopy CopyStep::copyChecked(const std::string& sourcePath, const std::string& destPath,
+                                            Durability durability, Fallback fallback, const Verdict& accepts) {
+  Opened source = openSource(files_, messages_, sourcePath);
   const auto time = source.file->lastWriteTime();
-  Replacement replacement{files_, messages_, destPath};
+  Replacement replacement{*this, destPath, fallback};
   Sha256 digest;
   CheckedCopy checked;
-  checked.source.size = passBlocks(files_, messages_, *source.file, sourcePath, &replacement.file(), destPath, &digest);
+  checked.source.size =
+      passBlocks(files_, messages_, *source.file, sourcePath, replacement.file(), destPath, &digest);
   checked.source.digest = digest.finish();
   if (!accepts(checked.source)) return checked;
   replacement.finish(durability);
   if (time) replacement.stamp(*time);
-  replacement.takeDestinationsPlace();
+  source.file.reset();  // read again where the destination is written in place
+  replacement.takeDestinationsPlace(sourcePath);
   checked.replaced = true;
   return checked;
 }
 
 Fingerprint CopyStep::fingerprintOf(const std::string& path) {
-  Opened file = openSource(files_, path);
+  Opened file = openSource(files_, messages_, path);
   Sha256 digest;
   Fingerprint fingerprint;
   fingerprint.size = passBlocks(files_, messages_, *file.file, path, nullptr, path, &digest);
@@ -192,7 +210,7 @@ Fingerprint CopyStep::fingerprintOf(const std::string& path) {
 }
 
 std::optional<std::string> CopyStep::readSmall(const std::string& path, std::size_t largest) {
-  Opened file = openSource(files_, path);
+  Opened file = openSource(files_, messages_, path);
   std::string content;
   std::vector<std::byte> buffer(BlockSize);
   for (;;) {
@@ -207,12 +225,14 @@ std::optional<std::string> CopyStep::readSmall(const std::string& path, std::siz
 }
 
 void CopyStep::writeToKeep(std::string_view text, const std::string& destPath) {
-  Replacement replacement{files_, messages_, destPath};
-  if (const auto error = replacement.file().write(std::as_bytes(std::span{text.data(), text.size()}))) {
+  Replacement replacement{*this, destPath, Fallback::None};
+  if (const auto error = replacement.file()->write(std::as_bytes(std::span{text.data(), text.size()}))) {
     throw EWriteError(files_.fullPathName(destPath), files_.systemErrorText(error));
   }
   replacement.finish(Durability::OnDisk);
-  replacement.takeDestinationsPlace();
+  replacement.takeDestinationsPlace({});  // a text has no source file: it never goes in place
 }
+
+std::vector<CopyStep::Leftover> CopyStep::takeLeftovers() { return std::exchange(leftovers_, {}); }
 
 }  // namespace qorvel

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "costumes/file_system.h"
 #include "costumes/message_step.h"
@@ -28,15 +29,26 @@ class CopyStep {
   // really looks at the queue. A larger block alone copies no faster.
   static constexpr std::size_t BlockSize = 1024;
 
+  // What a copy does where its folder refuses the copy beside dest (it lets
+  // no new file be made, while dest itself may be written: permissions set
+  // file by file, some file-system filters).
+  enum class Fallback {
+    None,     // the copy fails, naming dest
+    InPlace,  // for a costume whose original is safe in the backup: the
+              // bytes, once accepted, go over dest in place
+  };
+
   // Replaces dest with a copy of source, both full paths, bearing the
-  // source's last-write time, whole or not at all: the copy is written beside dest under dest + PartialSuffix and
-  // renamed over it only once complete, so that a failure midway (a full
-  // disk, a read error, the tool killed) leaves dest exactly as it was.
-  // Raises EFOpenError or EFCreateError when a file cannot be opened,
-  // EFDeleteError when an unfinished copy left beside dest cannot be
-  // removed, and EReadError, EWriteError or EIntOverflow midway; every error
-  // names the file at fault.
-  void copy(const std::string& source, const std::string& dest);
+  // source's last-write time, whole or not at all: the copy is written
+  // beside dest under dest + PartialSuffix and renamed over it only once
+  // complete, so that a failure midway (a full disk, a read error, the tool
+  // killed) leaves dest exactly as it was. Raises EFOpenError or
+  // EFCreateError when a file cannot be opened, EFDeleteError when an
+  // unfinished copy left beside dest cannot be removed, and EReadError,
+  // EWriteError or EIntOverflow midway; every error names the file at
+  // fault. A file that another program holds for a moment is waited for
+  // (costumes/held_file_retry.h).
+  void copy(const std::string& source, const std::string& dest, Fallback fallback);
 
   enum class Durability {
     AsWritten,
@@ -51,8 +63,8 @@ class CopyStep {
   // As copy, and the source's fingerprint is taken from the bytes as they
   // pass: dest is replaced only when the verdict accepts them, and is
   // otherwise left exactly as it was.
-  CheckedCopy copyChecked(const std::string& source, const std::string& dest,
-                          Durability durability, const Verdict& accepts);
+  CheckedCopy copyChecked(const std::string& source, const std::string& dest, Durability durability,
+                          Fallback fallback, const Verdict& accepts);
 
   // Reads a file through, block by block as a copy does, for its fingerprint.
   Fingerprint fingerprintOf(const std::string& path);
@@ -68,9 +80,26 @@ class CopyStep {
   // of the same file replaces it.
   static constexpr std::string_view PartialSuffix = ".partial";
 
+  // An unfinished copy that is still there after its removal was tried
+  // for as long as a held file is waited for: it harms nothing, as the next
+  // copy of its file replaces it, but the player is told of it.
+  struct Leftover {
+    std::string fullPath;
+    std::string systemText;
+  };
+  // The leftovers since the last call, in order.
+  std::vector<Leftover> takeLeftovers();
+
  private:
+  class Replacement;
+
   FileSystem& files_;
   MessageStep& messages_;
+  std::vector<Leftover> leftovers_;
+  // Folders where a copy beside a file was refused for good, and a costume
+  // was written in place: the next ones there go in place at once, rather
+  // than after a second of tries each.
+  std::vector<std::string> foldersRefusingNewFiles_;
 };
 
 }  // namespace qorvel

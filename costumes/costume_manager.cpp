@@ -3,8 +3,31 @@
 #include "costumes/actors_path.h"
 #include "costumes/backup.h"
 #include "costumes/errors.h"
+#include "costumes/player_texts.h"
 
 namespace qorvel {
+namespace {
+
+// Tells the report of the unfinished copies that the work could not
+// remove, also where a failure stops the work.
+class LeftoversToReport {
+ public:
+  LeftoversToReport(CopyStep& copyStep, Report& report) : copyStep_(copyStep), report_(report) {}
+  LeftoversToReport(const LeftoversToReport&) = delete;
+  LeftoversToReport& operator=(const LeftoversToReport&) = delete;
+  ~LeftoversToReport() {
+    for (const auto& leftover : copyStep_.takeLeftovers()) {
+      report_.paragraph(texts::filled(
+          texts::LeftoverCopy, {{texts::Path, leftover.fullPath}, {texts::SystemText, leftover.systemText}}));
+    }
+  }
+
+ private:
+  CopyStep& copyStep_;
+  Report& report_;
+};
+
+}  // namespace
 
 CostumeManager::CostumeManager(FileSystem& files, MessageStep& messages, GameLauncher& launcher)
     : copyStep_(files, messages), files_(files), launcher_(launcher) {}
@@ -14,6 +37,7 @@ void CostumeManager::backUpOriginals(std::string_view executablePath) {
   actorsPath_ = actorsPathOf(executablePath);
   ModelFingerprints models{files_, copyStep_, actorsPath_};
   doAndReport([&](Report& report) {
+    const LeftoversToReport leftovers{copyStep_, report};
     backUpHero(files_, copyStep_, models, actorsPath_, GhostFiles, report);
     backUpHero(files_, copyStep_, models, actorsPath_, NiobeFiles, report);
   });
@@ -32,6 +56,7 @@ void CostumeManager::okAndPlay(CostumeWindow& window) {
     // Niobe's list is read only when the run reaches her.
     ModelFingerprints models{files_, copyStep_, actorsPath_};
     doAndReport([&](Report& report) {
+      const LeftoversToReport leftovers{copyStep_, report};
       dressHero(Hero::Ghost, window.itemIndex(Hero::Ghost), models, report);
       dressHero(Hero::Niobe, window.itemIndex(Hero::Niobe), models, report);
     });
@@ -105,7 +130,8 @@ void CostumeManager::swap(HeroBackup& backup, const HeroFiles& hero, const std::
     if (backup.keepBeforeOverwriting(i) == Keeping::NotTheOriginal) {
       throw EOriginalNotKept(files_.fullPathName(backup.costumePath(i)));
     }
-    copyStep_.copy(model, backup.costumePath(i));
+    // Nothing of it is lost now, should the folder make it be written in place.
+    copyStep_.copy(model, backup.costumePath(i), CopyStep::Fallback::InPlace);
   }
   playGame_ = true;
 }

@@ -54,6 +54,9 @@ struct Opened {
   SystemError error = 0;
 };
 
+// Each call answers at once: one refused because another program holds the
+// file for a moment is tried again by the caller (costumes/held_file_retry.h),
+// whose pauses let the window's messages through.
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
@@ -71,7 +74,8 @@ class FileSystem {
   // write along: how a file's bytes are replaced where renaming over it is
   // refused for good.
   virtual Opened openToOverwrite(const std::string& path) = 0;
-  virtual void removeFile(const std::string& path) = 0;
+  // Answers 0 once the file is gone, or why not.
+  virtual SystemError removeFile(const std::string& path) = 0;
   // Removes a file that an earlier run left, read-only or not; answers 0
   // when nothing is left under the name, else why it could not go (a
   // folder of the name, a file another program holds).

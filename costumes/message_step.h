@@ -1,9 +1,11 @@
 #pragma once
+#include <cstdint>
 
 namespace qorvel {
 
 // Lets the application handle the window messages that are waiting, so the
-// window stays live while a copy runs. Handlers of the window may run inside.
+// window stays live while a copy runs or a held file is waited for.
+// Handlers of the window may run inside.
 class MessageStep {
  public:
   enum class When {
@@ -12,6 +14,10 @@ class MessageStep {
   };
   virtual ~MessageStep() = default;
   virtual void handleWaitingMessages(When when) = 0;
+  // Returns once the milliseconds have passed, handling the window's
+  // messages as they come meanwhile; a handler that runs then (a box the
+  // player reads) may make it longer.
+  virtual void pause(std::uint32_t milliseconds) = 0;
 };
 
 }  // namespace qorvel

@@ -70,6 +70,12 @@ inline constexpr std::string_view RecordNotSaved =
     "The record of the originals was not saved: the backup copies were judged without it, and "
     "Qorvel tries again at its next start.";
 
+// An unfinished copy still there after its removal was tried again for
+// as long as a held file is waited for.
+inline constexpr std::string_view LeftoverCopy =
+    "The unfinished copy \"<path>\" could not be removed. <system text>. It does no harm: the next copy of "
+    "that file replaces it, or you may delete it.";
+
 // A failed step of writing a marker file, by its code: the system's number,
 // or the runtime's own 101 for a write that stored fewer bytes than asked.
 struct InOutErrorText {
@@ -99,7 +105,7 @@ inline constexpr std::string_view GameRunsAsAdministrator =
 
 // Every text above that is a box's whole message. With the marker's texts
 // (InOutErrors), the report's paragraphs (notOriginalsMessage,
-// notRestoredMessage, RecordParagraphs) and withFullStop, every message of
+// notRestoredMessage, ReportParagraphs) and withFullStop, every message of
 // a box.
 inline constexpr std::array SingleMessages = {
     CannotOpenFile, CannotCreateFile, CannotReadFile, CannotWriteFile,
@@ -107,7 +113,7 @@ inline constexpr std::array SingleMessages = {
     OtherInOutError, CannotLockTheGameFolder, AlreadyRunning, CannotStartTheGame, GameRunsAsAdministrator,
 };
 
-inline constexpr std::array RecordParagraphs = {RecordMadeAgain, RecordNotSaved};
+inline constexpr std::array ReportParagraphs = {RecordMadeAgain, RecordNotSaved, LeftoverCopy};
 
 // The message as a sentence: a period added unless it ends with a full
 // stop of its own (endsWithFullStop) or with a character that sorts before

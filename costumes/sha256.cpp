@@ -73,6 +73,12 @@ void compressPortable(std::uint32_t* state, const std::byte* blocks, std::size_t
 namespace {
 
 #define QORVEL_SHA_TARGET __attribute__((target("sha,sse4.1")))
+// 32-bit Windows promises a function only a 4-byte-aligned stack, and enters
+// its callbacks (the window procedure, where a click's work runs) with
+// whatever its own code left; GCC places SSE operands on the stack as if
+// every function were entered 16-byte aligned. A function that runs SSE and
+// is called from plain code realigns its stack on entry.
+#define QORVEL_REALIGNS_STACK __attribute__((force_align_arg_pointer))
 
 // Four words of a block, as the big-endian numbers they are.
 QORVEL_SHA_TARGET inline __attribute__((always_inline)) __m128i wordsAt(const std::byte* at, __m128i byteSwap) {
@@ -97,7 +103,8 @@ QORVEL_SHA_TARGET inline __attribute__((always_inline)) __m128i nextWords(__m128
   return _mm_sha256msg2_epu32(w, latest);
 }
 
-QORVEL_SHA_TARGET void compressX86(std::uint32_t* state, const std::byte* blocks, std::size_t count) {
+QORVEL_SHA_TARGET QORVEL_REALIGNS_STACK void compressX86(std::uint32_t* state, const std::byte* blocks,
+                                                         std::size_t count) {
   const __m128i byteSwap = _mm_set_epi64x(0x0c0d0e0f08090a0bULL, 0x0405060700010203ULL);
   // The instructions keep the working state as ABEF and CDGH.
   const __m128i cdab = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(state)), 0xB1);

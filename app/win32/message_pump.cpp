@@ -9,7 +9,21 @@ void MessagePump::handleWaitingMessages(When when) {
   const DWORD now = GetTickCount();
   if (when == When::Due && now - lastDrain_ < DrainInterval) return;
   lastDrain_ = now;
+  drain();
+}
 
+void MessagePump::pause(std::uint32_t milliseconds) {
+  const DWORD begun = GetTickCount();
+  for (;;) {
+    drain();
+    const DWORD passed = GetTickCount() - begun;
+    if (passed >= milliseconds) return;
+    // Wakes for a message that arrived since the drain, or at the end.
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, milliseconds - passed, QS_ALLINPUT);
+  }
+}
+
+void MessagePump::drain() {
   MSG message;
   while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
     if (message.message == WM_QUIT) {

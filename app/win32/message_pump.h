@@ -23,12 +23,16 @@ namespace qorvel::win32 {
 class MessagePump final : public MessageStep {
  public:
   void handleWaitingMessages(When when) override;
+  // Asleep while no message comes, it handles each as it comes.
+  void pause(std::uint32_t milliseconds) override;
 
   // Whether a quit message was taken, and its exit code; forgets it.
   bool takeQuit(int& exitCode);
 
  private:
   static constexpr DWORD DrainInterval = 10;
+
+  void drain();
 
   DWORD lastDrain_ = 0;
   bool quitTaken_ = false;

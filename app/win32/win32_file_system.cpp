@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include "app/win32/chunked_file.h"
-#include "app/win32/held_file_retry.h"
 #include "app/win32/unique_handle.h"
 #include "app/win32/utf.h"
 #include "costumes/sentence_end.h"
@@ -15,12 +14,8 @@ namespace {
 // share is what others may do with the file while it is open.
 Opened openFile(const std::string& path, DWORD access, DWORD share, DWORD disposition, std::size_t chunkSize) {
   const std::wstring wide = toWidePath(path);
-  UniqueHandle handle;
-  const SystemError error = retriedWhileHeld([&] {
-    handle = UniqueHandle{CreateFileW(wide.c_str(), access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr)};
-    return handle.valid() ? SystemError{0} : SystemError{GetLastError()};
-  });
-  if (error) return {nullptr, error};
+  UniqueHandle handle{CreateFileW(wide.c_str(), access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr)};
+  if (!handle.valid()) return {nullptr, GetLastError()};
   return {std::make_unique<ChunkedFile>(std::move(handle), chunkSize), 0};
 }
 
@@ -63,8 +58,8 @@ Opened Win32FileSystem::openToOverwrite(const std::string& path) {
   return openFile(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, TRUNCATE_EXISTING, chunkSize_);
 }
 
-void Win32FileSystem::removeFile(const std::string& path) {
-  DeleteFileW(toWidePath(path).c_str());
+SystemError Win32FileSystem::removeFile(const std::string& path) {
+  return DeleteFileW(toWidePath(path).c_str()) ? SystemError{0} : SystemError{GetLastError()};
 }
 
 SystemError Win32FileSystem::removeLeftover(const std::string& path) {
@@ -76,7 +71,7 @@ SystemError Win32FileSystem::removeLeftover(const std::string& path) {
   if ((attributes & FILE_ATTRIBUTE_READONLY) && !(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
     SetFileAttributesW(wide.c_str(), attributes & ~DWORD{FILE_ATTRIBUTE_READONLY});
   }
-  return retriedWhileHeld([&] { return DeleteFileW(wide.c_str()) ? SystemError{0} : SystemError{GetLastError()}; });
+  return DeleteFileW(wide.c_str()) ? SystemError{0} : SystemError{GetLastError()};
 }
 
 SystemError Win32FileSystem::replaceFile(const std::string& from, const std::string& to) {
@@ -87,11 +82,9 @@ SystemError Win32FileSystem::replaceFile(const std::string& from, const std::str
     return ERROR_ACCESS_DENIED;
   }
   const std::wstring source = toWidePath(from);
-  return retriedWhileHeld([&] {
-    return MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
-               ? SystemError{0}
-               : SystemError{GetLastError()};
-  });
+  return MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
+             ? SystemError{0}
+             : SystemError{GetLastError()};
 }
 
 bool Win32FileSystem::fileExists(const std::string& path) {

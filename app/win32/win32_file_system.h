@@ -22,7 +22,7 @@ class Win32FileSystem final : public FileSystem {
   Opened createToCopyInto(const std::string& path) override;
   Opened claimToReplace(const std::string& path) override;
   Opened openToOverwrite(const std::string& path) override;
-  void removeFile(const std::string& path) override;
+  SystemError removeFile(const std::string& path) override;
   SystemError removeLeftover(const std::string& path) override;
   SystemError replaceFile(const std::string& from, const std::string& to) override;
   bool fileExists(const std::string& path) override;

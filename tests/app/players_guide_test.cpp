@@ -55,7 +55,7 @@ MessageList messagesAsShown() {
     notRestored.push_back({why, std::string{texts::Path}});
   }
   messages.push_back(errorBoxText(texts::notRestoredMessage(notRestored)));
-  for (const std::string_view paragraph : texts::RecordParagraphs) messages.push_back(errorBoxText(paragraph));
+  for (const std::string_view paragraph : texts::ReportParagraphs) messages.push_back(errorBoxText(paragraph));
   return messages;
 }
 

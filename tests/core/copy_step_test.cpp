@@ -24,9 +24,9 @@ class CopyStepTest : public ::testing::Test {
     files.files[path] = FakeFile{std::move(content), SourceTime};
   }
 
-  void copy(const std::string& source = "C:\\a\\src.dcx",
-            const std::string& dest = "C:\\b\\dst.dcx") {
-    copyStep.copy(source, dest);
+  void copy(const std::string& source = "C:\\a\\src.dcx", const std::string& dest = "C:\\b\\dst.dcx",
+            CopyStep::Fallback fallback = CopyStep::Fallback::None) {
+    copyStep.copy(source, dest, fallback);
   }
 
   template <class E>
@@ -153,7 +153,7 @@ TEST_F(CopyStepTest, AReadAnsweredShortInTheMiddleNeverShortensACopy) {
   EXPECT_EQ(files.files.at("C:\\b\\dst.dcx").content, content);
   EXPECT_EQ(copyStep.fingerprintOf("C:\\a\\src.dcx"), fingerprintOf(content));
   const auto checked = copyStep.copyChecked("C:\\a\\src.dcx", "C:\\b\\kept.dcx", CopyStep::Durability::OnDisk,
-                                            [](const Fingerprint&) { return true; });
+                                            CopyStep::Fallback::None, [](const Fingerprint&) { return true; });
   EXPECT_EQ(checked.source, fingerprintOf(content));
   EXPECT_EQ(files.files.at("C:\\b\\kept.dcx").content, content);
 }
@@ -187,6 +187,125 @@ TEST_F(CopyStepTest, ARenameRefusedForGoodWritesTheCopyOverTheDestinationInPlace
   EXPECT_FALSE(files.files.contains("C:\\b\\new.dcx.partial"));
 }
 
+// The pauses of a file held for good: growing, about a second in all.
+const std::vector<std::uint32_t> PausesForAHeldFile{10, 20, 40, 80, 160, 320, 370};
+
+// A file that another program holds for a moment (a scanner reading what
+// was just written) is tried again after each pause, which the message step
+// spends on the window's messages, until it is free or the pauses have
+// added up to about a second.
+TEST_F(CopyStepTest, AFileHeldForAMomentIsWaitedForWhileTheWindowAnswers) {
+  struct Case {
+    const char* held;
+    int tries;
+    std::string failure;  // none when the copy is made
+  };
+  const Case cases[] = {
+      {"C:\\a\\src.dcx", 7, ""},
+      {"C:\\b\\dst.dcx", 7, ""},
+      {"C:\\b\\dst.dcx.partial", 7, ""},
+      {"C:\\a\\src.dcx", 8, message(texts::CannotOpenFile, "full:C:\\a\\src.dcx", "System text 32")},
+      {"C:\\b\\dst.dcx", 8, message(texts::CannotCreateFile, "full:C:\\b\\dst.dcx", "System text 32")},
+      {"C:\\b\\dst.dcx.partial", 8, message(texts::CannotCreateFile, "full:C:\\b\\dst.dcx", "System text 32")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string{c.held} + " for " + std::to_string(c.tries));
+    addSource("new");
+    files.files["C:\\b\\dst.dcx"] = FakeFile{"previous"};
+    files.heldForTries = {{c.held, c.tries}};
+    messages.pauses.clear();
+    int handled = 0;
+    messages.onPause = [&](std::size_t) { ++handled; };
+
+    if (c.failure.empty()) {
+      copy();
+      EXPECT_EQ(files.files.at("C:\\b\\dst.dcx").content, "new");
+    } else {
+      EXPECT_EQ(failureOf<Error>([&] { copy(); }), c.failure);
+      EXPECT_EQ(files.files.at("C:\\b\\dst.dcx").content, "previous");
+    }
+    EXPECT_EQ(messages.pauses, PausesForAHeldFile);
+    EXPECT_EQ(handled, 7);
+    EXPECT_FALSE(files.files.contains("C:\\b\\dst.dcx.partial"));
+    EXPECT_EQ(files.openNow, 0);
+  }
+}
+
+// A scanner opens the copy beside the destination as it is closed: the
+// rename over the destination, or the copy's removal when it is not to be
+// used, waits for it. A copy that still cannot go is left, harmless, and
+// named once by takeLeftovers.
+TEST_F(CopyStepTest, ACopyBesideTheDestinationThatAScannerHoldsIsWaitedFor) {
+  struct Case {
+    bool accepted;
+    int tries;
+    bool left;
+  };
+  const std::string partial = "C:\\b\\dst.dcx.partial";
+  for (const Case& c : {Case{true, 3, false}, Case{false, 3, false}, Case{false, 8, true}}) {
+    SCOPED_TRACE(std::to_string(c.accepted) + " " + std::to_string(c.tries));
+    addSource("new");
+    files.files["C:\\b\\dst.dcx"] = FakeFile{"previous"};
+    files.heldForTries.clear();
+    // Once the copy's bytes have passed, as its writer lets it go.
+    messages.onStep = [&](std::size_t) { files.heldForTries[partial] = c.tries; };
+    messages.pauses.clear();
+
+    copyStep.copyChecked("C:\\a\\src.dcx", "C:\\b\\dst.dcx", CopyStep::Durability::OnDisk, CopyStep::Fallback::None,
+                         [&](const Fingerprint&) { return c.accepted; });
+    EXPECT_EQ(files.files.at("C:\\b\\dst.dcx").content, c.accepted ? "new" : "previous");
+    EXPECT_EQ(files.files.contains(partial), c.left);
+    EXPECT_EQ(messages.pauses.size(), static_cast<std::size_t>(c.left ? 7 : 3));
+    const auto leftovers = copyStep.takeLeftovers();
+    if (c.left) {
+      ASSERT_EQ(leftovers.size(), 1u);
+      EXPECT_EQ(leftovers[0].fullPath, "full:" + partial);
+      EXPECT_EQ(leftovers[0].systemText, "System text 32");
+    } else {
+      EXPECT_TRUE(leftovers.empty());
+    }
+    EXPECT_TRUE(copyStep.takeLeftovers().empty());
+    files.files.erase(partial);
+  }
+}
+
+// A folder that lets no new file be made (permissions set file by file, a
+// filter) while its files may be written: a costume, whose original is safe
+// in the backup, gets the bytes in place once they are accepted, and the
+// next costume there goes in place at once; any other file fails, naming
+// itself, and is left as it was.
+TEST_F(CopyStepTest, AFolderThatRefusesNewFilesGetsACostumeWrittenInPlace) {
+  const std::string content(3 * CopyStep::BlockSize + 5, 'm');
+  addSource(content);
+  for (const char* name : {"one", "two", "three", "kept"}) {
+    files.files["C:\\b\\" + std::string{name} + ".dcx"] = FakeFile{std::string(5 * CopyStep::BlockSize, 'o')};
+  }
+  files.refuseNewFilesIn.insert("C:\\b");
+
+  copy("C:\\a\\src.dcx", "C:\\b\\one.dcx", CopyStep::Fallback::InPlace);
+  EXPECT_EQ(files.files.at("C:\\b\\one.dcx").content, content);
+  EXPECT_EQ(files.files.at("C:\\b\\one.dcx").time, SourceTime);
+  EXPECT_EQ(files.callsOf("flush"), std::vector<std::string>{"C:\\b\\one.dcx"});
+
+  const std::size_t creates = files.callsOf("create").size();
+  messages.pauses.clear();
+  copy("C:\\a\\src.dcx", "C:\\b\\two.dcx", CopyStep::Fallback::InPlace);
+  EXPECT_EQ(files.files.at("C:\\b\\two.dcx").content, content);
+  EXPECT_EQ(files.callsOf("create").size(), creates);
+  EXPECT_TRUE(messages.pauses.empty());
+
+  const auto refused = copyStep.copyChecked("C:\\a\\src.dcx", "C:\\b\\three.dcx", CopyStep::Durability::AsWritten,
+                                            CopyStep::Fallback::InPlace, [](const Fingerprint&) { return false; });
+  EXPECT_FALSE(refused.replaced);
+  EXPECT_EQ(files.files.at("C:\\b\\three.dcx").content, std::string(5 * CopyStep::BlockSize, 'o'));
+
+  EXPECT_EQ(copyFailure<EFCreateError>("C:\\a\\src.dcx", "C:\\b\\kept.dcx"),
+            message(texts::CannotCreateFile, "full:C:\\b\\kept.dcx", "System text 5"));
+  EXPECT_EQ(files.files.at("C:\\b\\kept.dcx").content, std::string(5 * CopyStep::BlockSize, 'o'));
+  EXPECT_FALSE(files.files.contains("C:\\b\\kept.dcx.partial"));
+  EXPECT_EQ(files.openNow, 0);
+}
+
 TEST_F(CopyStepTest, ASourceOverTwoGibibytesOverflowsAndLeavesNoPartialCopy) {
   constexpr std::uint64_t largest = 2'147'483'647;
   files.files["C:\\a\\big.dcx"] = FakeFile{"", SourceTime, true, largest};
@@ -218,7 +337,7 @@ class CheckedCopyTest : public CopyStepTest {
 
   CopyStep::CheckedCopy keep(bool accept = true) {
     return copyStep.copyChecked("C:\\a\\src.dcx", "C:\\b\\dst.dcx", CopyStep::Durability::OnDisk,
-                                [&](const Fingerprint& bytes) {
+                                CopyStep::Fallback::None, [&](const Fingerprint& bytes) {
                                   seen.push_back(bytes);
                                   return accept;
                                 });

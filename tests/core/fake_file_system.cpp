@@ -91,9 +91,17 @@ std::string parentOf(const std::string& path) { return path.substr(0, path.rfind
 
 FakeFileSystem::FakeFileSystem() = default;
 
+SystemError FakeFileSystem::heldForThisTry(const std::string& path) {
+  const auto held = heldForTries.find(path);
+  if (held == heldForTries.end() || held->second == 0) return 0;
+  --held->second;
+  return SharingViolation;
+}
+
 Opened FakeFileSystem::openToCopyFrom(const std::string& path) {
   calls.push_back("open " + path);
   if (!files.contains(path)) return {nullptr, folders.contains(parentOf(path)) ? FileNotFound : PathNotFound};
+  if (const auto error = heldForThisTry(path)) return {nullptr, error};
   if (open_.contains(path) || heldElsewhere.contains(path)) return {nullptr, SharingViolation};
   return {std::make_unique<FakeOpenFile>(*this, path), 0};
 }
@@ -108,6 +116,8 @@ SystemError FakeFileSystem::refuseCreate(const std::string& path) const {
 Opened FakeFileSystem::createToCopyInto(const std::string& path) {
   calls.push_back("create " + path);
   if (const auto error = refuseCreate(path)) return {nullptr, error};
+  if (!files.contains(path) && refuseNewFilesIn.contains(parentOf(path))) return {nullptr, AccessDenied};
+  if (const auto error = heldForThisTry(path)) return {nullptr, error};
   FakeFile& file = files[path];
   file = FakeFile{};
   file.discardWrites = discardWritesTo.contains(path);
@@ -120,6 +130,7 @@ Opened FakeFileSystem::claimToReplace(const std::string& path) {
     return {nullptr, folders.contains(parentOf(path)) ? FileNotFound : PathNotFound};
   }
   if (const auto error = refuseCreate(path)) return {nullptr, error};
+  if (const auto error = heldForThisTry(path)) return {nullptr, error};
   return {std::make_unique<FakeOpenFile>(*this, path), 0};
 }
 
@@ -127,15 +138,19 @@ Opened FakeFileSystem::openToOverwrite(const std::string& path) {
   calls.push_back("overwrite " + path);
   if (!files.contains(path)) return {nullptr, folders.contains(parentOf(path)) ? FileNotFound : PathNotFound};
   if (const auto error = refuseCreate(path)) return {nullptr, error};
+  if (const auto error = heldForThisTry(path)) return {nullptr, error};
   FakeFile& file = files[path];
   file.content.clear();
   file.zeros = 0;
   return {std::make_unique<FakeOpenFile>(*this, path), 0};
 }
 
-void FakeFileSystem::removeFile(const std::string& path) {
+SystemError FakeFileSystem::removeFile(const std::string& path) {
   calls.push_back("remove " + path);
+  if (refuseNewFilesIn.contains(parentOf(path))) return AccessDenied;
+  if (const auto error = heldForThisTry(path)) return error;
   files.erase(path);
+  return 0;
 }
 
 SystemError FakeFileSystem::removeLeftover(const std::string& path) {
@@ -143,6 +158,8 @@ SystemError FakeFileSystem::removeLeftover(const std::string& path) {
   calls.push_back("leftover " + path);
   if (folders.contains(path)) return AccessDenied;
   if (open_.contains(path) || heldElsewhere.contains(path)) return SharingViolation;
+  if (refuseNewFilesIn.contains(parentOf(path))) return AccessDenied;
+  if (const auto error = heldForThisTry(path)) return error;
   readOnly.erase(path);
   files.erase(path);
   return 0;
@@ -152,6 +169,8 @@ SystemError FakeFileSystem::replaceFile(const std::string& from, const std::stri
   calls.push_back("replace " + to);
   if (folders.contains(to) || readOnly.contains(to) || refuseRenameOver.contains(to)) return AccessDenied;
   if (open_.contains(to) || heldElsewhere.contains(to)) return SharingViolation;
+  if (refuseNewFilesIn.contains(parentOf(to))) return AccessDenied;
+  if (const auto error = heldForThisTry(from)) return error;
   files[to] = files.at(from);
   files.erase(from);
   return 0;

@@ -53,6 +53,13 @@ class FakeFileSystem final : public FileSystem {
   // Renaming over these is refused, as a file-system filter or a reader
   // that shares writing but not deletion refuses it.
   std::set<std::string> refuseRenameOver;
+  // Another program holds these for a moment: the next tries to open,
+  // rename over or remove each, as many as given, are refused with a
+  // sharing violation.
+  std::map<std::string, int> heldForTries;
+  // Folders that let no new file be made in them, nor one be removed or
+  // renamed, while their files may be written (permissions set file by file).
+  std::set<std::string> refuseNewFilesIn;
 
   // What was done, in order: "exists P", "size P", "folder P", "marker P",
   // "open P", "claim P", "leftover P" (only where something was left),
@@ -64,7 +71,7 @@ class FakeFileSystem final : public FileSystem {
   Opened createToCopyInto(const std::string& path) override;
   Opened claimToReplace(const std::string& path) override;
   Opened openToOverwrite(const std::string& path) override;
-  void removeFile(const std::string& path) override;
+  SystemError removeFile(const std::string& path) override;
   SystemError removeLeftover(const std::string& path) override;
   SystemError replaceFile(const std::string& from, const std::string& to) override;
   bool fileExists(const std::string& path) override;
@@ -80,6 +87,8 @@ class FakeFileSystem final : public FileSystem {
  private:
   friend class FakeOpenFile;
   SystemError refuseCreate(const std::string& path) const;
+  // A sharing violation while the file is held for more tries.
+  SystemError heldForThisTry(const std::string& path);
   std::set<std::string> open_;
 };
 

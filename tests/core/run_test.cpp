@@ -277,5 +277,59 @@ TEST_F(RunTest, ACloseRequestedDuringARunThatFailsIsCarriedOutAfterIt) {
   EXPECT_EQ(window.ended, 1);
 }
 
+// A held file is waited for as a copy runs: "Exit" clicked during the wait
+// is carried out once the run has ended, and a second "Ok and play" is
+// ignored.
+TEST_F(RunTest, AnExitClickedWhileAHeldFileIsWaitedForIsCarriedOutAfterTheRun) {
+  window.ghost = 5;
+  files.heldForTries[GameActors + "Ghost_Costume02.dcx"] = 3;
+  messages.onPause = [&](std::size_t pause) {
+    if (pause != 1) return;
+    manager.okAndPlay(window);
+    manager.close(window);
+    EXPECT_EQ(window.ended, 0);
+  };
+  clickOkAndPlay();
+
+  EXPECT_EQ(messages.pauses, (std::vector<std::uint32_t>{10, 20, 40}));
+  EXPECT_EQ(copies().size(), 14u);
+  EXPECT_EQ(content("Ghost_Costume02.dcx"), "model Abel.dcx");
+  EXPECT_EQ(game.starts, 1);
+  EXPECT_EQ(window.ended, 1);
+}
+
+// Where the actors folder lets no new file be made while its costumes may
+// be written, a swap and a restore write each costume in place: its
+// original is safe in the backup.
+TEST_F(RunTest, AnActorsFolderThatRefusesNewFilesStillGetsItsCostumes) {
+  files.refuseNewFilesIn.insert("C:\\Game\\actors");
+  window.ghost = 4;
+  clickOkAndPlay();
+
+  EXPECT_EQ(content("Ghost_Costume04b.dcx"), "model Axel.dcx");
+  EXPECT_EQ(content("Niobe_Costume_x.dcx"), "original Niobe_Costume_x.dcx");
+  EXPECT_EQ(files.callsOf("overwrite").size(), 14u);
+  for (const auto& [path, file] : files.files) EXPECT_FALSE(path.ends_with(".partial")) << path;
+  EXPECT_EQ(game.starts, 1);
+}
+
+// A copy that was not used and that a scanner still holds after the wait
+// harms nothing, but the box at the end of the run names it.
+TEST_F(RunTest, AnUnusedCopyThatCannotBeRemovedIsNamedAtTheEnd) {
+  files.files[GameActors + "back\\Ghost_Costume02.dcx"].content = "damaged";
+  const std::string partial = GameActors + "Ghost_Costume02.dcx.partial";
+  messages.onStep = [&](std::size_t) {
+    if (files.files.contains(partial)) files.heldForTries[partial] = 100;
+  };
+  const std::string shown = failureOf<EReport>([&] { clickOkAndPlay(); });
+
+  EXPECT_EQ(shown, texts::reportMessage(
+                       {texts::notRestoredMessage({{texts::BackupCopyDamaged, "full:" + GameActors +
+                                                                                  "back\\Ghost_Costume02.dcx"}}),
+                        message(texts::LeftoverCopy, "full:" + partial, "System text 32")}));
+  EXPECT_EQ(content("Ghost_Costume02.dcx"), "worn Ghost_Costume02.dcx");
+  EXPECT_EQ(content("Ghost_Costume03.dcx"), "original Ghost_Costume03.dcx");
+}
+
 }  // namespace
 }  // namespace qorvel::testing

@@ -71,5 +71,58 @@ TEST(Sha256, GivesTheSameDigestHoweverTheBytesArriveInPieces) {
   }
 }
 
+#if defined(__i386__)
+// Calls run(context) with the stack misaligned by Offset bytes from the 16
+// that 32-bit GCC assumes at every call, as 32-bit Windows may enter a
+// window procedure, where a click's digests are taken.
+template <unsigned Offset>
+void callWithStackMisalignedBy(void (*run)(void*), void* context) {
+  static_assert(Offset % 4 == 0 && Offset < 16);
+  // Aligned, less the offset, at the call: the argument pushed takes 4.
+  constexpr unsigned Below = (Offset + 12) % 16;
+  asm volatile(
+      "movl %%esp, %%esi\n\t"
+      "andl $-16, %%esp\n\t"
+      "subl %[below], %%esp\n\t"
+      "pushl %[context]\n\t"
+      "call *%[run]\n\t"
+      "movl %%esi, %%esp"
+      :
+      : [run] "D"(run), [context] "b"(context), [below] "i"(Below)
+      : "esi", "eax", "ecx", "edx", "memory", "cc");
+}
+
+struct MisalignedDigest {
+  sha256::Compress compress;
+  std::string message;
+  std::string digest;
+};
+
+void takeMisalignedDigest(void* context) {
+  auto& taken = *static_cast<MisalignedDigest*>(context);
+  Sha256 sha{taken.compress};
+  sha.update(bytesOf(taken.message));
+  taken.digest = hexOf(sha.finish());
+}
+
+TEST(Sha256, GivesTheStandardDigestFromAStackThatWindowsLeftMisaligned) {
+  using Call = void (*)(void (*)(void*), void*);
+  const std::pair<unsigned, Call> offsets[] = {
+      {4, &callWithStackMisalignedBy<4>},
+      {8, &callWithStackMisalignedBy<8>},
+      {12, &callWithStackMisalignedBy<12>},
+  };
+  for (const auto& [name, compress] : implementations()) {
+    SCOPED_TRACE(name);
+    for (const auto& [offset, call] : offsets) {
+      SCOPED_TRACE(offset);
+      MisalignedDigest taken{compress, std::string(1000, 'a'), {}};
+      call(&takeMisalignedDigest, &taken);
+      EXPECT_EQ(taken.digest, "41edece42d63e8d9bf515a9ba6932e1c20cbc9f5a5d134645adb5db1b9737ea3");
+    }
+  }
+}
+#endif
+
 }  // namespace
 }  // namespace qorvel::testing

@@ -30,7 +30,7 @@ class BackupOnWindows : public ::testing::Test {
 
   GameFolder game_folder;
   win32::Win32FileSystem files;
-  CountingMessageStep messages;
+  CountingMessageStep messages{CountingMessageStep::Pauses::Slept};
   FakeGame game;
 };
 

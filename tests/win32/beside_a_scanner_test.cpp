@@ -12,8 +12,11 @@
 #include "costumes/costume_manager.h"
 #include "tests/core/counting_message_step.h"
 #include "tests/core/fake_game.h"
+#include "tests/core/failure_of.h"
 #include "tests/core/fixed_lists.h"
+#include "tests/core/messages.h"
 #include "tests/win32/game_folder.h"
+#include "tests/win32/scanner_at_close.h"
 #include "tests/win32/stand_in_programs.h"
 
 namespace qorvel::testing {
@@ -99,7 +102,7 @@ class BesideAScanner : public ::testing::Test {
 
   GameFolder game{"scanned", Size};
   win32::Win32FileSystem files;
-  CountingMessageStep messages;
+  CountingMessageStep messages{CountingMessageStep::Pauses::Slept};
   FakeGame launcher;
   CostumeManager manager{files, messages, launcher};
 };
@@ -125,6 +128,32 @@ TEST_F(BesideAScanner, AFirstStartASwapAndARestoreGoThroughWithNoBox) {
   run(Morpheus, Neo);
   again.stop();
   expectCostumes(modelContent("Morpheus_coat.dcx", Size), modelContent("neo.dcx", Size));
+}
+
+// A scanner that opens each copy as its writer closes it holds the copies
+// beside the files: each rename over its file, and each removal of one that
+// is not used (here the backup copy of a costume that holds a model at the
+// first start, refused), waits for it. A first start, a swap and a restore
+// leave no copy beside any file.
+TEST_F(BesideAScanner, CopiesHeldAsTheirWriterClosesThemAreWaitedForAndNoneIsLeft) {
+  writeFile(game.actors() + "Ghost_Costume03.dcx", modelContent("neo.dcx", Size));
+  ScannerAtClose scanner{files};
+  CostumeManager beside{scanner, messages, launcher};
+  EXPECT_EQ(failureOf<EReport>([&] { beside.backUpOriginals(game.tool()); }),
+            texts::withFullStop(texts::notOriginalsMessage({game.actors() + "Ghost_Costume03.dcx"})));
+  writeFile(game.actors() + "Ghost_Costume03.dcx", originalContent("Ghost_Costume03.dcx", Size));
+  FixedLists swap{Neo, Morpheus};
+  beside.okAndPlay(swap);
+  FixedLists restore{NothingSelected, NothingSelected};
+  beside.okAndPlay(restore);
+
+  // 14 backup copies, the refused one, 2 records; 14 swapped costumes, a
+  // backup copy kept anew and Ghost's record; 14 restored costumes.
+  EXPECT_EQ(scanner.holds(), 46);
+  expectCostumes("", "");
+  for (const char* folder : {"", "back\\", "back1\\"}) {
+    EXPECT_EQ(listFolder(game.actors() + folder).find(".partial"), std::string::npos) << folder;
+  }
 }
 
 // Another reader holds the model for reading (letting others read along),

@@ -40,7 +40,7 @@ TEST(SystemErrorText, IsTheSystemsSentenceWithoutItsEnd) {
 class CopyStepOnWindows : public ::testing::Test {
  protected:
   void copy(const std::string& source, const std::string& dest) {
-    copyStep.copy(source, dest);
+    copyStep.copy(source, dest, CopyStep::Fallback::None);
   }
 
   template <class E>
@@ -52,7 +52,7 @@ class CopyStepOnWindows : public ::testing::Test {
   const std::string source = folder.path() + "source.dcx";
   const std::string dest = folder.path() + "dest.dcx";
   win32::Win32FileSystem files;
-  CountingMessageStep messages;
+  CountingMessageStep messages{CountingMessageStep::Pauses::Slept};
   CopyStep copyStep{files, messages};
 };
 
@@ -141,7 +141,7 @@ TEST_F(CopyStepOnWindows, ARefusedDestinationGivesTheCreateErrorAndStaysAsItWas)
 
 TEST_F(CopyStepOnWindows, ACheckedCopyAppearsOnlyOnceCompleteAndAccepted) {
   const auto keep = [&](bool accept) {
-    return copyStep.copyChecked(source, dest, CopyStep::Durability::OnDisk,
+    return copyStep.copyChecked(source, dest, CopyStep::Durability::OnDisk, CopyStep::Fallback::None,
                                 [&](const Fingerprint&) { return accept; });
   };
   writeFile(source, "abc");

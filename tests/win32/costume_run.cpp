@@ -27,6 +27,7 @@ class PausingStep final : public MessageStep {
     CloseHandle(file);
     Sleep(INFINITE);
   }
+  void pause(std::uint32_t milliseconds) override { Sleep(milliseconds); }
 
  private:
   std::string signal_;

@@ -40,7 +40,7 @@ class Start {
  private:
   const GameFolder& game_;
   win32::Win32FileSystem files_;
-  CountingMessageStep messages_;
+  CountingMessageStep messages_{CountingMessageStep::Pauses::Slept};
   // These folders hold no game: what matters is their files.
   FakeGame game_start_;
   CostumeManager manager_{files_, messages_, game_start_};
@@ -627,7 +627,7 @@ TEST(BadInput, AReadOnlyGameFolderIsReportedAndLosesNothing) {
   const std::string path = preparedFolder("QORVEL_READ_ONLY_GAME");
   if (path.empty()) GTEST_SKIP() << "no read-only game folder prepared (QORVEL_READ_ONLY_GAME)";
   win32::Win32FileSystem files;
-  CountingMessageStep messages;
+  CountingMessageStep messages{CountingMessageStep::Pauses::Slept};
   FakeGame game;
   CostumeManager manager{files, messages, game};
   EXPECT_EQ(failureOf<EInOutError>([&] { manager.backUpOriginals(path + "Qorvel.exe"); }),

@@ -11,6 +11,8 @@
 #include "costumes/errors.h"
 #include "tests/core/counting_message_step.h"
 #include "tests/core/failure_of.h"
+#include "tests/core/fake_game.h"
+#include "tests/core/fixed_lists.h"
 #include "tests/core/messages.h"
 #include "tests/win32/counting_launcher.h"
 #include "tests/win32/game_folder.h"
@@ -77,7 +79,7 @@ class RunOnWindows : public ::testing::Test {
 
   GameFolder game_folder;
   win32::Win32FileSystem files;
-  CountingMessageStep messages;
+  CountingMessageStep messages{CountingMessageStep::Pauses::Slept};
   win32::Win32GameLauncher systemLauncher{game_folder.path()};
   CountingLauncher launcher{systemLauncher};
   std::unique_ptr<CostumeManager> manager;
@@ -275,6 +277,36 @@ TEST_F(RunOnWindows, ACloseDuringARunWaitsForItsEnd) {
   EXPECT_EQ(readFile(actors("Niobe_Costume05.dcx")), "original Niobe_Costume05.dcx");
   EXPECT_EQ(window.ended, 1);
   EXPECT_EQ(launcher.starts, 1);
+}
+
+// Where the actors folder lets no new file be made (permissions set file
+// by file; a file-system filter) while its costumes may be written, a swap
+// and a restore write each costume in place: its original is safe in the
+// backup. with_actors_refusing_new_files.sh makes the folder.
+TEST(NewFilesRefused, ASwapAndARestoreWriteEachCostumeInPlace) {
+  const std::string game = preparedFolder("QORVEL_GAME_REFUSING_NEW_FILES");
+  if (game.empty()) GTEST_SKIP() << "no such game folder prepared (QORVEL_GAME_REFUSING_NEW_FILES)";
+  const std::string actors = game + "actors\\";
+  EXPECT_FALSE(win32::UniqueHandle{CreateFileW(win32::toWidePath(actors + "new.dcx").c_str(), GENERIC_WRITE, 0,
+                                               nullptr, CREATE_NEW, 0, nullptr)}
+                   .valid())
+      << "the actors folder lets new files be made: the test would prove nothing";
+  win32::Win32FileSystem files;
+  CountingMessageStep messages{CountingMessageStep::Pauses::Slept};
+  FakeGame launcher;
+  for (const int ghost : {Neo, NothingSelected}) {
+    CostumeManager manager{files, messages, launcher};
+    manager.backUpOriginals(game + "Qorvel.exe");
+    FixedLists lists{ghost, NothingSelected};
+    manager.okAndPlay(lists);
+    for (int i = 1; i <= GhostFiles.costumeCount; ++i) {
+      const std::string name{GhostFiles.costume(i)};
+      EXPECT_EQ(readFile(actors + name), ghost == Neo ? "original neo.dcx" : "original " + name);
+    }
+  }
+  EXPECT_EQ(readFile(actors + "Niobe_Costume03.dcx"), "original Niobe_Costume03.dcx");
+  EXPECT_EQ(listFolder(actors).find(".partial"), std::string::npos);
+  EXPECT_EQ(launcher.starts, 2);
 }
 
 }  // namespace

@@ -1,0 +1,56 @@
+#include "tests/win32/scanner_at_close.h"
+
+#include "app/win32/utf.h"
+
+namespace qorvel::testing {
+namespace {
+
+constexpr DWORD HoldFor = 150;  // milliseconds, as the stand-in scanner program holds
+
+}  // namespace
+
+// The writer's file, which the scanner opens the moment it is closed.
+class HeldWhenClosed final : public OpenFile {
+ public:
+  HeldWhenClosed(std::unique_ptr<OpenFile> file, std::string path, ScannerAtClose& scanner)
+      : file_(std::move(file)), path_(std::move(path)), scanner_(scanner) {}
+  ~HeldWhenClosed() override {
+    file_.reset();
+    scanner_.holdClosed(path_);
+  }
+
+  SystemError read(std::span<std::byte> buffer, std::size_t& count) override { return file_->read(buffer, count); }
+  SystemError write(std::span<const std::byte> data) override { return file_->write(data); }
+  SystemError finishWriting() override { return file_->finishWriting(); }
+  std::optional<DosDateTime> lastWriteTime() override { return file_->lastWriteTime(); }
+  void setLastWriteTime(DosDateTime time) override { file_->setLastWriteTime(time); }
+  SystemError flush() override { return file_->flush(); }
+
+ private:
+  std::unique_ptr<OpenFile> file_;
+  std::string path_;
+  ScannerAtClose& scanner_;
+};
+
+ScannerAtClose::~ScannerAtClose() {
+  for (auto& release : releases_) release.join();
+}
+
+Opened ScannerAtClose::createToCopyInto(const std::string& path) {
+  Opened opened = files_.createToCopyInto(path);
+  if (opened.file) opened.file = std::make_unique<HeldWhenClosed>(std::move(opened.file), path, *this);
+  return opened;
+}
+
+void ScannerAtClose::holdClosed(const std::string& path) {
+  HANDLE held = CreateFileW(win32::toWidePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (held == INVALID_HANDLE_VALUE) return;
+  ++holds_;
+  releases_.emplace_back([held] {
+    Sleep(HoldFor);
+    CloseHandle(held);
+  });
+}
+
+}  // namespace qorvel::testing

@@ -1,0 +1,60 @@
+#pragma once
+// An on-access scanner as real ones are built: a file-system filter that
+// opens each new copy the moment its writer closes it, before the writer's
+// next step, and holds it a moment for reading, letting others read and
+// write along but not remove or rename it. The stand-in scanner program,
+// woken by change notifications, comes too late for a copy that lives only
+// until its rename; this one hooks the close of each copy that Qorvel makes
+// through it. It holds from the test's own process: Windows' sharing treats
+// that as any other.
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "costumes/file_system.h"
+
+namespace qorvel::testing {
+
+class ScannerAtClose final : public FileSystem {
+ public:
+  explicit ScannerAtClose(FileSystem& files) : files_(files) {}
+  ScannerAtClose(const ScannerAtClose&) = delete;
+  ScannerAtClose& operator=(const ScannerAtClose&) = delete;
+  ~ScannerAtClose() override;
+
+  // How many closed files it has begun to hold.
+  int holds() const { return holds_; }
+
+  // Each file made is held as it is closed; all else is the system's.
+  Opened createToCopyInto(const std::string& path) override;
+
+  Opened openToCopyFrom(const std::string& path) override { return files_.openToCopyFrom(path); }
+  Opened claimToReplace(const std::string& path) override { return files_.claimToReplace(path); }
+  Opened openToOverwrite(const std::string& path) override { return files_.openToOverwrite(path); }
+  SystemError removeFile(const std::string& path) override { return files_.removeFile(path); }
+  SystemError removeLeftover(const std::string& path) override { return files_.removeLeftover(path); }
+  SystemError replaceFile(const std::string& from, const std::string& to) override {
+    return files_.replaceFile(from, to);
+  }
+  bool fileExists(const std::string& path) override { return files_.fileExists(path); }
+  std::optional<std::uint64_t> fileSize(const std::string& path) override { return files_.fileSize(path); }
+  void createFolder(const std::string& path) override { files_.createFolder(path); }
+  SystemError writeMarker(const std::string& path) override { return files_.writeMarker(path); }
+  std::string fullPathName(const std::string& path) override { return files_.fullPathName(path); }
+  std::string systemErrorText(SystemError code) override { return files_.systemErrorText(code); }
+
+ private:
+  friend class HeldWhenClosed;
+  // Opens the file as it is closed and lets it go a moment later.
+  void holdClosed(const std::string& path);
+
+  FileSystem& files_;
+  int holds_ = 0;
+  std::vector<std::thread> releases_;
+};
+
+}  // namespace qorvel::testing
