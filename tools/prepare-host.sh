@@ -78,19 +78,23 @@ qorvel_add_backports() {  # codename
   apt-get update -qq
 }
 
-# On a kernel that runs no 32-bit code (ia32 emulation off), 32-bit Wine
-# starts only through qemu-i386, in the version of the backports suite.
+# qemu-i386 in the version of the backports suite, on every machine: on a
+# kernel that runs no 32-bit code (ia32 emulation off) 32-bit Wine starts
+# only through it, and everywhere one test runs the shipped build through it
+# as a Pentium II, the game's minimum processor.
 qorvel_install_qemu_i386() {
-  local installed codename
-  /usr/lib/wine/wine --version >/dev/null 2>&1 && return 0
+  local installed codename why
   installed=$(dpkg-query -W -f='${Version}' qemu-user 2>/dev/null || true)
   if [ -n "$installed" ] && dpkg --compare-versions "$installed" ge 1:10; then
     return 0
   fi
+  why="one test runs the shipped 32-bit build through its qemu-i386 as a Pentium II, the game's minimum processor"
+  if ! /usr/lib/wine/wine --version >/dev/null 2>&1; then
+    why="this kernel runs no 32-bit code, and 32-bit Wine runs only through its qemu-i386; $why"
+  fi
   codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
   qorvel_add_backports "$codename" || return 1
-  qorvel_host_change "installing qemu-user from $codename-backports" \
-    "this kernel runs no 32-bit code, and 32-bit Wine runs only through its qemu-i386" || return 1
+  qorvel_host_change "installing qemu-user from $codename-backports" "$why" || return 1
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
     -t "$codename-backports" qemu-user >/dev/null
 }

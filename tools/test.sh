@@ -76,6 +76,9 @@ cleanup() {
     WINEPREFIX=$PWD/build/wine-prefix-$preset cmake/wine-run wineserver -k 2>/dev/null || true
     qorvel_unmount_small_disk "$PWD/build/small-disk-$preset"
   done
+  if [ -n "${QORVEL_PENTIUM_II_PREFIX:-}" ]; then
+    WINEPREFIX=$QORVEL_PENTIUM_II_PREFIX cmake/wine-run wineserver -k 2>/dev/null || true
+  fi
 }
 trap cleanup EXIT
 
@@ -104,6 +107,14 @@ make_wine_prefixes() {
   rm -rf build/wine-prefix-win64
   cp -a build/wine-prefix-win32 build/wine-prefix-win64
   echo "Wine prefixes made in $((SECONDS - started)) s"
+}
+
+# The prefix of the test on the game's minimum processor (gui.as_a_pentium_ii
+# of the win32 build): 32-bit only, every program run as a Pentium II.
+make_pentium_ii_prefix() {
+  local started=$SECONDS
+  qorvel_make_pentium_ii_prefix "$QORVEL_PENTIUM_II_PREFIX"
+  echo "Pentium II prefix made in $((SECONDS - started)) s"
 }
 
 # Starts the Wine session of the preset's prefix.
@@ -157,8 +168,18 @@ if [ "$QORVEL_WIN32_ROUTE" = qemu-i386 ]; then
   echo "win32: Wine's 32-bit loader runs through qemu-i386: this machine's kernel runs no 32-bit code"
 fi
 start_part wine-prefixes make_wine_prefixes
+# Where qemu-i386's namespace cannot work, that test skips: said here, as
+# ctest shows no skipped test's output.
+no_pentium_ii=$(qorvel_why_no_qemu_i386_namespace)
+if [ -z "$no_pentium_ii" ]; then
+  export QORVEL_PENTIUM_II_PREFIX=$PWD/build/wine-prefix-pentium-ii
+  start_part pentium-ii-prefix make_pentium_ii_prefix
+else
+  echo "win32: the test as a Pentium II skips: $no_pentium_ii"
+fi
 build win32
 end_part wine-prefixes
+if [ -z "$no_pentium_ii" ]; then end_part pentium-ii-prefix; fi
 prepare_fault_fixtures
 start_part win32-tests on_win32_route run_windows_tests win32
 start_part native at_priority 10 build_and_test_native

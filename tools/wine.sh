@@ -15,10 +15,29 @@ qorvel_pick_wine() {
     return 0
   fi
   export QORVEL_WINE=/usr/lib/wine/wine64 QORVEL_WIN32_ROUTE=none
-  if [ -x /usr/bin/qemu-i386 ] &&
-    "$qorvel_cmake/with-qemu-i386" /usr/lib/wine/wine --version >/dev/null 2>&1; then
-    QORVEL_WIN32_ROUTE=qemu-i386
+  if qorvel_qemu_i386_runs_wine; then QORVEL_WIN32_ROUTE=qemu-i386; fi
+}
+
+# Why qemu-i386's namespace (cmake/with-qemu-i386) cannot work here; prints
+# nothing where it can.
+qorvel_why_no_qemu_i386_namespace() {
+  local major minor
+  if [ "$(id -u)" != 0 ]; then
+    echo "cmake/with-qemu-i386 needs root, to give its namespace every user id"
+    return 0
   fi
+  IFS=.- read -r major minor _ <<<"$(uname -r)"
+  if ((major < 6 || major == 6 && minor < 7)); then
+    echo "Linux $(uname -r) is older than 6.7, the first to give a user namespace a binfmt_misc of its own"
+    return 0
+  fi
+  unshare --user --mount true 2>/dev/null || echo "this machine allows no user and mount namespaces"
+}
+
+# Whether 32-bit Wine starts through qemu-i386's namespace here.
+qorvel_qemu_i386_runs_wine() {
+  [ -x /usr/bin/qemu-i386 ] &&
+    "$qorvel_cmake/with-qemu-i386" /usr/lib/wine/wine --version >/dev/null 2>&1
 }
 
 # A throwaway Wine prefix with unmanaged windows (without a window manager,
@@ -38,3 +57,11 @@ qorvel_make_wine_prefix() {  # folder
     /d 1000028012000000 /f >/dev/null 2>&1
   "${run[@]}" wineserver -w
 }
+
+# A 32-bit prefix (only 32-bit Wine in it) whose every program runs through
+# qemu-i386 as a Pentium II, for the test on the game's minimum processor.
+# In a subshell: these settings are this prefix's alone.
+qorvel_make_pentium_ii_prefix() (  # folder
+  export WINEARCH=win32 QORVEL_WINE=/usr/lib/wine/wine QORVEL_I386_BY_QEMU=1 QEMU_CPU=pentium2
+  qorvel_make_wine_prefix "$1"
+)

@@ -330,10 +330,24 @@ screenshot() {  # name [x y width height]; the main window by default
 
 # The programs that run from the case's folders: Wine names a program by
 # the path it was started with, a Unix one or a Windows one. The paths reach
-# grep through a pipe, so that grep does not find itself.
+# grep through a pipe, so that grep does not find itself. Through qemu-i386
+# a program keeps the command line that it was started with, which for the
+# game is its bare name: the game shows by its working folder, its own.
 case_processes() {
-  grep -lsiF -f <(printf '%s\n' "$case_dir/" ${case_win:+"$case_win\\"}) /proc/[0-9]*/cmdline |
-    cut -d/ -f3 || true
+  {
+    grep -lsiF -f <(printf '%s\n' "$case_dir/" ${case_win:+"$case_win\\"}) /proc/[0-9]*/cmdline |
+      cut -d/ -f3 || true
+    processes_working_in "$game"
+  } | sort -u
+}
+
+processes_working_in() {  # folder
+  local process
+  for process in /proc/[0-9]*; do
+    # A process may go between the listing and this look at it.
+    [ "$(readlink "$process/cwd" 2>/dev/null)" = "$1" ] && echo "${process#/proc/}"
+  done
+  return 0
 }
 
 # Once Qorvel has ended, the game is started already or never.
