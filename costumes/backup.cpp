@@ -4,29 +4,57 @@
 
 namespace qorvel {
 
+ModelFingerprints::Model& ModelFingerprints::sized(std::size_t k) {
+  Model& model = models_[k];
+  if (!model.sized) {
+    model.size = files_.fileSize(actorsPath_ + std::string{ModelFiles[k]});
+    model.sized = true;
+  }
+  return model;
+}
+
 bool ModelFingerprints::holdAModel(const Fingerprint& bytes) {
   for (std::size_t k = 1; k < ModelFiles.size(); ++k) {
-    Model& model = models_[k];
-    const std::string path = actorsPath_ + std::string{ModelFiles[k]};
-    if (!model.sized) {
-      model.size = files_.fileSize(path);
-      model.sized = true;
-    }
+    Model& model = sized(k);
     // Bytes of another size cannot be the model's: it need not be read.
     if (model.size != bytes.size) continue;
-    if (!model.fingerprint) model.fingerprint = copyStep_.fingerprintOf(path);
+    if (!model.fingerprint) model.fingerprint = copyStep_.fingerprintOf(actorsPath_ + std::string{ModelFiles[k]});
     if (*model.fingerprint == bytes) return true;
   }
   return false;
 }
 
-HeroBackup::HeroBackup(FileSystem& files, CopyStep& copyStep, ModelFingerprints& models,
-                       const std::string& actorsPath, const HeroFiles& hero)
+bool ModelFingerprints::writtenAsAModel(const std::string& path) {
+  const auto size = files_.fileSize(path);
+  if (!size) return false;
+  std::optional<DosDateTime> time;
+  bool timed = false;
+  for (std::size_t k = 1; k < ModelFiles.size(); ++k) {
+    Model& model = sized(k);
+    if (model.size != size) continue;
+    if (!model.timed) {
+      model.time = files_.lastWriteTime(actorsPath_ + std::string{ModelFiles[k]});
+      model.timed = true;
+    }
+    if (!timed) {
+      time = files_.lastWriteTime(path);
+      timed = true;
+    }
+    if (model.time && model.time == time) return true;
+  }
+  return false;
+}
+
+HeroBackup::HeroBackup(FileSystem& files, CopyStep& copyStep, ModelFingerprints& models, SetAside& setAside,
+                       const std::string& actorsPath, const HeroFiles& hero, Report& report)
     : files_(files),
       copyStep_(copyStep),
       models_(models),
+      setAside_(setAside),
       actorsPath_(actorsPath),
       hero_(hero),
+      report_(report),
+      copyFingerprints_(static_cast<std::size_t>(hero.costumeCount) + 1),
       folder_(actorsPath + std::string{hero.backupFolder}),
       found_(hero),
       record_(hero) {
@@ -66,22 +94,48 @@ void HeroBackup::readRecord() {
   recordChanged_ = false;
 }
 
+Fingerprint HeroBackup::copyFingerprint(int costume) {
+  auto& known = copyFingerprints_[static_cast<std::size_t>(costume)];
+  if (!known) known = copyStep_.fingerprintOf(backupCopyPath(costume));
+  return *known;
+}
+
+bool HeroBackup::foundElsewhere(int costume, const Fingerprint& bytes) {
+  if (models_.holdAModel(bytes)) return true;
+  return files_.fileExists(backupCopyPath(costume)) && copyFingerprint(costume) == bytes;
+}
+
+void HeroBackup::moveAside(const std::string& path, const Fingerprint& bytes, std::string_view what) {
+  std::string nowAt = setAside_.moveAside(path, bytes, what, folder_);
+  report_.movedAside(files_.fullPathName(path), std::move(nowAt));
+}
+
 Keeping HeroBackup::keep(int costume, MissingCostume missing) {
   const std::string_view name = hero_.costume(costume);
-  const std::string backupCopy = backupCopyPath(costume);
-  if (files_.fileExists(backupCopy)) {
+  const bool copyThere = files_.fileExists(backupCopyPath(costume));
+  if (copyThere) {
     if (record_.find(name)) return Keeping::Kept;
     // A copy that the record does not name (made before the folder had a
-    // record, or beside one that was lost or damaged) is trusted as the
-    // original it was made from, unless it holds a model's bytes: then it is
-    // worth nothing, and the costume in place may still be the original.
-    const Fingerprint copied = copyStep_.fingerprintOf(backupCopy);
+    // record, or beside one that was lost or damaged) holding a model's
+    // bytes is worth nothing: the costume in place may still be the
+    // original. Any other is the original where the costume agrees with it
+    // or holds a model's bytes; where the two differ, either may be it.
+    const Fingerprint copied = copyFingerprint(costume);
     if (!models_.holdAModel(copied)) {
+      const std::string costumeFile = costumePath(costume);
+      if (files_.fileExists(costumeFile) && !models_.writtenAsAModel(costumeFile)) {
+        const Fingerprint inPlace = copyStep_.fingerprintOf(costumeFile);
+        if (inPlace != copied && !models_.holdAModel(inPlace)) {
+          report_.paragraph(texts::filled(texts::CopiesDisagree, {{texts::Path, files_.fullPathName(costumeFile)},
+                                                                  {texts::OtherPath, files_.fullPathName(backupCopyPath(costume))}}));
+          return Keeping::Disputed;
+        }
+      }
       recordFromCopy(name, copied);
       return Keeping::Kept;
     }
   }
-  return keepFromCostume(costume, missing);
+  return keepFromCostume(costume, missing, copyThere);
 }
 
 Keeping HeroBackup::keepBeforeOverwriting(int costume) {
@@ -89,28 +143,66 @@ Keeping HeroBackup::keepBeforeOverwriting(int costume) {
   const std::string backupCopy = backupCopyPath(costume);
   if (!recorded || !files_.fileExists(backupCopy)) return keep(costume, MissingCostume::Skip);
   if (!mayBeTheOriginal(costume)) return Keeping::Kept;
-  if (copyStep_.fingerprintOf(backupCopy) == *recorded) return Keeping::Kept;
-  return keepFromCostume(costume, MissingCostume::Skip);
+  const Fingerprint copied = copyFingerprint(costume);
+  if (copied == *recorded) return Keeping::Kept;
+  // The copy fails its record. Where the costume holds the same bytes,
+  // and they are no model's, the two agree on the original: the record is
+  // what is wrong, and the bytes decide.
+  const Fingerprint inPlace = copyStep_.fingerprintOf(costumePath(costume));
+  if (inPlace == copied && !models_.holdAModel(copied)) {
+    recordFromCopy(hero_.costume(costume), copied);
+    return Keeping::Kept;
+  }
+  return keepFromCostume(costume, MissingCostume::Skip, true);
+}
+
+void HeroBackup::makeWayForAModel(int costume) {
+  const std::string costumeFile = costumePath(costume);
+  if (!files_.fileExists(costumeFile) || models_.writtenAsAModel(costumeFile)) return;
+  const Fingerprint inPlace = copyStep_.fingerprintOfReplaced(costumeFile);
+  if (!foundElsewhere(costume, inPlace)) moveAside(costumeFile, inPlace, SetAside::Costume);
 }
 
 // The costume in place becomes its backup copy when it is the original:
-// the one recorded, or, with no record of it, one whose bytes are no model's.
-Keeping HeroBackup::keepFromCostume(int costume, MissingCostume missing) {
+// the one recorded, or, with no record of it, one whose bytes are no
+// model's; never a model's bytes, whatever a record says. A backup copy
+// that it replaces goes aside first unless its bytes are a model's.
+Keeping HeroBackup::keepFromCostume(int costume, MissingCostume missing, bool copyThere) {
   const std::string_view name = hero_.costume(costume);
   const std::string costumeFile = costumePath(costume);
+  const std::string backupCopy = backupCopyPath(costume);
   if (missing == MissingCostume::Skip && !files_.fileExists(costumeFile)) {
     return Keeping::NothingToKeep;
   }
   const auto recorded = record_.find(name);
   std::optional<bool> holdsAModel;
-  const auto checked = copyStep_.copyChecked(
-      costumeFile, backupCopyPath(costume), CopyStep::Durability::OnDisk, CopyStep::Fallback::None,
-      [&](const Fingerprint& bytes) {
-        if (recorded) return bytes == *recorded;
-        holdsAModel = models_.holdAModel(bytes);
-        return !*holdsAModel;
-      });
+  const auto isTheOriginal = [&](const Fingerprint& bytes) {
+    holdsAModel = models_.holdAModel(bytes);
+    return !*holdsAModel && (!recorded || bytes == *recorded);
+  };
+  std::optional<Fingerprint> accepted;
+  if (copyThere) {
+    // The copy is to be written over: first the costume is known to be
+    // the original, then the copy's bytes go aside if found nowhere else.
+    const Fingerprint inPlace = copyStep_.fingerprintOf(costumeFile);
+    if (!isTheOriginal(inPlace)) return *holdsAModel ? Keeping::HoldsAModel : Keeping::NotTheOriginal;
+    const Fingerprint copied = copyFingerprint(costume);
+    if (copied == inPlace) {
+      if (!recorded) recordFromCopy(name, copied);
+      return Keeping::Kept;
+    }
+    if (!models_.holdAModel(copied)) moveAside(backupCopy, copied, SetAside::BackupCopy);
+    if (recorded) {
+      report_.paragraph(texts::filled(texts::BackupCopyMadeAgain, {{texts::Path, files_.fullPathName(backupCopy)}}));
+    }
+    accepted = inPlace;
+  }
+  const auto checked = copyStep_.copyChecked(costumeFile, backupCopy, CopyStep::Durability::OnDisk,
+                                             CopyStep::Fallback::None, [&](const Fingerprint& bytes) {
+                                               return accepted ? bytes == *accepted : isTheOriginal(bytes);
+                                             });
   if (checked.replaced) {
+    copyFingerprints_[static_cast<std::size_t>(costume)] = checked.source;
     if (!recorded) record(name, checked.source);
     return Keeping::Kept;
   }
@@ -130,27 +222,59 @@ bool HeroBackup::mayBeTheOriginal(int costume) {
 
 HeroBackup::Restored HeroBackup::restore(int costume) {
   const std::string_view name = hero_.costume(costume);
+  const std::string costumeFile = costumePath(costume);
   const std::string backupCopy = backupCopyPath(costume);
   const auto recorded = record_.find(name);
-  Restored why = Restored::CopyMissing;
-  if (files_.fileExists(backupCopy)) {
-    // Only the original, safe in its backup copy, goes over the costume: in
-    // place too, should the folder refuse the copy beside it.
-    const auto checked = copyStep_.copyChecked(
-        backupCopy, costumePath(costume), CopyStep::Durability::AsWritten, CopyStep::Fallback::InPlace,
-        [&](const Fingerprint& bytes) {
-          return recorded ? bytes == *recorded : !models_.holdAModel(bytes);
-        });
-    if (checked.replaced) {
-      if (!recorded) recordFromCopy(name, checked.source);
+  const bool costumeThere = files_.fileExists(costumeFile);
+  if (!files_.fileExists(backupCopy)) {
+    if (!costumeThere) return Restored::Done;  // the game lacks the costume: there is nothing to put back
+    if (mayBeTheOriginal(costume) && keepFromCostume(costume, MissingCostume::Skip, false) == Keeping::Kept) {
       return Restored::Done;
     }
+    return Restored::CopyMissing;
+  }
+  // The copy goes over the costume only when it is the original: the one
+  // recorded, or, with no record of it, one whose bytes are no model's and
+  // that the costume, unless a model's copy, agrees with.
+  const Fingerprint copied = copyFingerprint(costume);
+  Restored why = Restored::Done;
+  if (recorded ? copied != *recorded : models_.holdAModel(copied)) {
     why = recorded ? Restored::CopyDamaged : Restored::CopyIsAModel;
-  } else if (!files_.fileExists(costumePath(costume))) {
-    return Restored::Done;  // the game lacks the costume: there is nothing to put back
+  }
+  std::optional<Fingerprint> inPlace;
+  if (costumeThere && !models_.writtenAsAModel(costumeFile)) inPlace = copyStep_.fingerprintOfReplaced(costumeFile);
+  if (why == Restored::CopyDamaged && inPlace == copied && !models_.holdAModel(copied)) {
+    // Costume and copy agree on the original: the record is what is wrong.
+    recordFromCopy(name, copied);
+    return Restored::Done;
+  }
+  if (why == Restored::Done) {
+    if (inPlace == copied) {  // the original is in place already
+      if (!recorded) recordFromCopy(name, copied);
+      return Restored::Done;
+    }
+    if (inPlace && !models_.holdAModel(*inPlace)) {
+      if (!recorded) {
+        report_.paragraph(texts::filled(texts::CopiesDisagree, {{texts::Path, files_.fullPathName(costumeFile)},
+                                                                {texts::OtherPath, files_.fullPathName(backupCopy)}}));
+        return Restored::Disputed;
+      }
+      moveAside(costumeFile, *inPlace, SetAside::Costume);
+    }
+    // Only the original, safe in its backup copy, goes over the costume: in
+    // place too, should the folder refuse the copy beside it.
+    const auto checked = copyStep_.copyChecked(backupCopy, costumeFile, CopyStep::Durability::AsWritten,
+                                               CopyStep::Fallback::InPlace,
+                                               [&](const Fingerprint& bytes) { return bytes == copied; });
+    if (checked.replaced) {
+      if (!recorded) recordFromCopy(name, copied);
+      return Restored::Done;
+    }
+    why = Restored::CopyDamaged;  // it changed while it was read
   }
   // The costume in place may be the original after all, and then the last one left.
-  if (mayBeTheOriginal(costume) && keepFromCostume(costume, MissingCostume::Skip) == Keeping::Kept) {
+  if (costumeThere && mayBeTheOriginal(costume) &&
+      keepFromCostume(costume, MissingCostume::Skip, true) == Keeping::Kept) {
     return Restored::Done;
   }
   return why;
@@ -166,17 +290,17 @@ void HeroBackup::recordFromCopy(std::string_view name, const Fingerprint& finger
   if (found_.find(name) != fingerprint) remadeFromCopies_ = true;
 }
 
-void HeroBackup::saveRecord(Report& report) {
+void HeroBackup::saveRecord() {
   if (!recordChanged_) return;
   try {
     copyStep_.writeToKeep(record_.text(), recordPath());
   } catch (const Error& failure) {
-    report.paragraph(texts::withFullStop(failure.what()) + '\n' + std::string{texts::RecordNotSaved});
+    report_.paragraph(texts::withFullStop(failure.what()) + '\n' + std::string{texts::RecordNotSaved});
     return;
   }
   recordChanged_ = false;
   if (remadeFromCopies_) {
-    report.paragraph(texts::filled(texts::RecordMadeAgain, {{texts::Path, files_.fullPathName(recordPath())}}));
+    report_.paragraph(texts::filled(texts::RecordMadeAgain, {{texts::Path, files_.fullPathName(recordPath())}}));
   }
 }
 
@@ -188,7 +312,7 @@ void HeroBackup::saveRecordAfterFailure() noexcept {
   }
 }
 
-void backUpHero(FileSystem& files, CopyStep& copyStep, ModelFingerprints& models,
+void backUpHero(FileSystem& files, CopyStep& copyStep, ModelFingerprints& models, SetAside& setAside,
                 const std::string& actorsPath, const HeroFiles& hero, Report& report) {
   const std::string folder = actorsPath + std::string{hero.backupFolder};
   const std::string marker = folder + std::string{MarkerFileName};
@@ -199,7 +323,7 @@ void backUpHero(FileSystem& files, CopyStep& copyStep, ModelFingerprints& models
     if (const auto error = files.writeMarker(marker)) throw EInOutError(error);
   }
 
-  HeroBackup backup{files, copyStep, models, actorsPath, hero};
+  HeroBackup backup{files, copyStep, models, setAside, actorsPath, hero, report};
   const auto missing = firstBackup ? HeroBackup::MissingCostume::Report : HeroBackup::MissingCostume::Skip;
   try {
     for (int i = 1; i <= hero.costumeCount; ++i) {
@@ -212,7 +336,7 @@ void backUpHero(FileSystem& files, CopyStep& copyStep, ModelFingerprints& models
     backup.saveRecordAfterFailure();
     throw;
   }
-  backup.saveRecord(report);
+  backup.saveRecord();
 }
 
 }  // namespace qorvel

@@ -15,6 +15,7 @@
 #include "costumes/file_system.h"
 #include "costumes/originals_record.h"
 #include "costumes/report.h"
+#include "costumes/set_aside.h"
 
 namespace qorvel {
 
@@ -27,14 +28,23 @@ class ModelFingerprints {
       : files_(files), copyStep_(copyStep), actorsPath_(actorsPath) {}
 
   bool holdAModel(const Fingerprint& bytes);
+  // Whether the file has a model's size and last-write time, as Qorvel's
+  // copy of that model has: a copy bears its source's time. Reads nothing
+  // but the file's and the models' sizes and times.
+  bool writtenAsAModel(const std::string& path);
 
  private:
+  struct Model;
+  Model& sized(std::size_t k);
+
   FileSystem& files_;
   CopyStep& copyStep_;
   const std::string& actorsPath_;
   struct Model {
     bool sized = false;
     std::optional<std::uint64_t> size;  // none for a model the game folder lacks
+    bool timed = false;
+    std::optional<DosDateTime> time;
     std::optional<Fingerprint> fingerprint;
   };
   std::array<Model, ModelFiles.size()> models_;
@@ -46,17 +56,23 @@ enum class Keeping {
   NothingToKeep,   // the game folder lacks the costume
   HoldsAModel,     // the costume is a model's copy: overwriting it loses nothing
   NotTheOriginal,  // the costume is not what the record says its original is
+  Disputed,        // with no record of it, its backup copy and the costume differ:
+                   // either may be the original, and both stay
 };
 
 // One hero's backup folder: the copies of the originals and their record.
 // The record judges the copies only while it checks itself; a record that
 // does not, or is missing, is made again from the copies, each trusted as
-// the original it was made from unless it holds a model's bytes.
+// the original it was made from where the costume in place agrees with it
+// or holds a model's bytes. Whatever the judgement, bytes found nowhere
+// else under the actors folder are moved aside before anything is written
+// where they are (costumes/set_aside.h); the report names them.
 class HeroBackup {
  public:
-  // Reads the folder's record.
-  HeroBackup(FileSystem& files, CopyStep& copyStep, ModelFingerprints& models,
-             const std::string& actorsPath, const HeroFiles& hero);
+  // Reads the folder's record. What the start or run has to tell goes to
+  // the report.
+  HeroBackup(FileSystem& files, CopyStep& copyStep, ModelFingerprints& models, SetAside& setAside,
+             const std::string& actorsPath, const HeroFiles& hero, Report& report);
 
   std::string costumePath(int costume) const;
   std::string backupCopyPath(int costume) const;
@@ -70,16 +86,21 @@ class HeroBackup {
   // first: where the copy is damaged, the costume is the last original left,
   // and is kept again. A costume of another size makes nothing read.
   Keeping keepBeforeOverwriting(int costume);
+  // Makes way for a model over the costume: where its bytes are found
+  // nowhere else (no model's, not its backup copy's), they are moved aside.
+  // A costume of a model's size and time, as Qorvel writes one, is not read.
+  void makeWayForAModel(int costume);
 
-  enum class Restored { Done, CopyMissing, CopyDamaged, CopyIsAModel };
-  // Copies the original back over the costume. A backup copy that is not
-  // the original leaves the costume as it is; where that costume is the
+  enum class Restored { Done, CopyMissing, CopyDamaged, CopyIsAModel, Disputed };
+  // Copies the original back over the costume, once the costume's bytes
+  // are found elsewhere or moved aside. A backup copy that is not the
+  // original leaves the costume as it is; where that costume is the
   // original after all, it is kept again, and counts as restored.
   Restored restore(int costume);
 
   // Puts the record on the disk where it changed. A record that cannot be
   // written costs nothing but the record: the report names it and why.
-  void saveRecord(Report& report);
+  void saveRecord();
   // The same, after a failure that is being reported: a record that cannot
   // be saved then leaves its new copies unrecorded, and the next start
   // records them.
@@ -88,16 +109,25 @@ class HeroBackup {
  private:
   std::string recordPath() const;
   void readRecord();
-  Keeping keepFromCostume(int costume, MissingCostume missing);
+  // copyThere: whether the costume has a backup copy, which it would replace.
+  Keeping keepFromCostume(int costume, MissingCostume missing, bool copyThere);
   bool mayBeTheOriginal(int costume);
+  // The backup copy's fingerprint, read once per start or run.
+  Fingerprint copyFingerprint(int costume);
+  // Whether the bytes are a model's or the backup copy's.
+  bool foundElsewhere(int costume, const Fingerprint& bytes);
+  void moveAside(const std::string& path, const Fingerprint& bytes, std::string_view what);
   void record(std::string_view name, const Fingerprint& fingerprint);
   void recordFromCopy(std::string_view name, const Fingerprint& fingerprint);
 
   FileSystem& files_;
   CopyStep& copyStep_;
   ModelFingerprints& models_;
+  SetAside& setAside_;
   const std::string& actorsPath_;
   const HeroFiles& hero_;
+  Report& report_;
+  std::vector<std::optional<Fingerprint>> copyFingerprints_;  // by costume number
   std::string folder_;
   OriginalsRecord found_;   // as the folder held it, checked or not
   OriginalsRecord record_;  // what judges the copies
@@ -110,7 +140,7 @@ class HeroBackup {
 // then keeps each costume that is its original and reports each that is
 // not. Only the first backup reports a costume that the game folder lacks:
 // later starts would show the same box each time.
-void backUpHero(FileSystem& files, CopyStep& copyStep, ModelFingerprints& models,
+void backUpHero(FileSystem& files, CopyStep& copyStep, ModelFingerprints& models, SetAside& setAside,
                 const std::string& actorsPath, const HeroFiles& hero, Report& report);
 
 }  // namespace qorvel

@@ -29,6 +29,14 @@ Opened openSource(FileSystem& files, MessageStep& messages, const std::string& p
   return source;
 }
 
+Fingerprint fingerprintOfOpen(FileSystem& files, MessageStep& messages, OpenFile& file, const std::string& path) {
+  Sha256 digest;
+  Fingerprint fingerprint;
+  fingerprint.size = passBlocks(files, messages, file, path, nullptr, path, &digest);
+  fingerprint.digest = digest.finish();
+  return fingerprint;
+}
+
 std::string folderOf(const std::string& path) { return path.substr(0, path.rfind('\\') + 1); }
 
 }  // namespace
@@ -202,11 +210,13 @@ CopyStep::CheckedCopy CopyStep::copyChecked(const std::string& sourcePath, const
 
 Fingerprint CopyStep::fingerprintOf(const std::string& path) {
   Opened file = openSource(files_, messages_, path);
-  Sha256 digest;
-  Fingerprint fingerprint;
-  fingerprint.size = passBlocks(files_, messages_, *file.file, path, nullptr, path, &digest);
-  fingerprint.digest = digest.finish();
-  return fingerprint;
+  return fingerprintOfOpen(files_, messages_, *file.file, path);
+}
+
+Fingerprint CopyStep::fingerprintOfReplaced(const std::string& path) {
+  Opened file = openedWhileHeld(messages_, [&] { return files_.openToCopyFrom(path); });
+  if (file.error) throw EFCreateError(files_.fullPathName(path), files_.systemErrorText(file.error));
+  return fingerprintOfOpen(files_, messages_, *file.file, path);
 }
 
 std::optional<std::string> CopyStep::readSmall(const std::string& path, std::size_t largest) {

@@ -68,6 +68,9 @@ class CopyStep {
 
   // Reads a file through, block by block as a copy does, for its fingerprint.
   Fingerprint fingerprintOf(const std::string& path);
+  // The same for a file about to be replaced: one that cannot be opened
+  // (the game holds it) raises EFCreateError, as writing over it would.
+  Fingerprint fingerprintOfReplaced(const std::string& path);
 
   // A small file's whole content, such as a record; none when it holds
   // more than largest bytes, of which no more are read.

@@ -30,7 +30,7 @@ class LeftoversToReport {
 }  // namespace
 
 CostumeManager::CostumeManager(FileSystem& files, MessageStep& messages, GameLauncher& launcher)
-    : copyStep_(files, messages), files_(files), launcher_(launcher) {}
+    : copyStep_(files, messages), setAside_(files, messages, copyStep_), files_(files), launcher_(launcher) {}
 
 void CostumeManager::backUpOriginals(std::string_view executablePath) {
   playGame_ = false;
@@ -38,8 +38,8 @@ void CostumeManager::backUpOriginals(std::string_view executablePath) {
   ModelFingerprints models{files_, copyStep_, actorsPath_};
   doAndReport([&](Report& report) {
     const LeftoversToReport leftovers{copyStep_, report};
-    backUpHero(files_, copyStep_, models, actorsPath_, GhostFiles, report);
-    backUpHero(files_, copyStep_, models, actorsPath_, NiobeFiles, report);
+    backUpHero(files_, copyStep_, models, setAside_, actorsPath_, GhostFiles, report);
+    backUpHero(files_, copyStep_, models, setAside_, actorsPath_, NiobeFiles, report);
   });
 }
 
@@ -107,7 +107,7 @@ std::string_view whyNotRestored(HeroBackup::Restored restored) {
 
 void CostumeManager::dressHero(Hero hero, int itemIndex, ModelFingerprints& models, Report& report) {
   const HeroFiles& heroFiles = filesOf(hero);
-  HeroBackup backup{files_, copyStep_, models, actorsPath_, heroFiles};
+  HeroBackup backup{files_, copyStep_, models, setAside_, actorsPath_, heroFiles, report};
   try {
     if (itemWearsModel(itemIndex)) {
       swap(backup, heroFiles, actorsPath_ + std::string{ModelFiles[static_cast<std::size_t>(itemIndex)]});
@@ -118,18 +118,17 @@ void CostumeManager::dressHero(Hero hero, int itemIndex, ModelFingerprints& mode
     backup.saveRecordAfterFailure();
     throw;
   }
-  backup.saveRecord(report);
+  backup.saveRecord();
 }
 
 void CostumeManager::swap(HeroBackup& backup, const HeroFiles& hero, const std::string& model) {
   for (int i = 1; i <= hero.costumeCount; ++i) {
     // A start whose backup failed may have left this original unkept, or its
     // copy may have been damaged since: it is kept now, and if that fails the
-    // costume is not touched. A costume that is neither its original nor a
-    // model's copy is never overwritten.
-    if (backup.keepBeforeOverwriting(i) == Keeping::NotTheOriginal) {
-      throw EOriginalNotKept(files_.fullPathName(backup.costumePath(i)));
-    }
+    // costume is not touched. A costume whose bytes are found nowhere else
+    // (neither its original nor a model's copy) goes aside first.
+    backup.keepBeforeOverwriting(i);
+    backup.makeWayForAModel(i);
     // Nothing of it is lost now, should the folder make it be written in place.
     copyStep_.copy(model, backup.costumePath(i), CopyStep::Fallback::InPlace);
   }
@@ -143,7 +142,7 @@ void CostumeManager::restore(HeroBackup& backup, const HeroFiles& hero, Report& 
     const HeroBackup::Restored restored = backup.restore(i);
     if (restored == HeroBackup::Restored::Done) {
       playGame_ = true;
-    } else {
+    } else if (restored != HeroBackup::Restored::Disputed) {  // a disputed one is told as such
       report.notRestored(whyNotRestored(restored), files_.fullPathName(backup.backupCopyPath(i)));
     }
   }

@@ -13,6 +13,7 @@
 #include "costumes/game_launcher.h"
 #include "costumes/message_step.h"
 #include "costumes/report.h"
+#include "costumes/set_aside.h"
 
 namespace qorvel {
 
@@ -54,6 +55,7 @@ class CostumeManager {
   void restore(HeroBackup& backup, const HeroFiles& hero, Report& report);
 
   CopyStep copyStep_;
+  SetAside setAside_;
   FileSystem& files_;
   GameLauncher& launcher_;
   std::string actorsPath_;

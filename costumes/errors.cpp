@@ -34,8 +34,8 @@ EReadError::EReadError(std::string_view fullPath, std::string_view systemText)
 EWriteError::EWriteError(std::string_view fullPath, std::string_view systemText)
     : Error(fileMessage(texts::CannotWriteFile, fullPath, systemText)) {}
 
-EOriginalNotKept::EOriginalNotKept(std::string_view fullPath)
-    : Error(fileMessage(texts::OriginalNotKept, fullPath)) {}
+EMoveAsideError::EMoveAsideError(std::string_view fullPath, std::string_view systemText)
+    : Error(fileMessage(texts::CannotMoveAside, fullPath, systemText)) {}
 
 EReport::EReport(const std::vector<std::string>& paragraphs) : Error(texts::reportMessage(paragraphs)) {}
 

@@ -44,11 +44,11 @@ class EWriteError : public Error {
   EWriteError(std::string_view fullPath, std::string_view systemText);
 };
 
-// A swap refused: the costume is not its recorded original, and the
-// original is not in the backup either, so overwriting it could lose it.
-class EOriginalNotKept : public Error {
+// A file whose bytes exist nowhere else that could not be moved aside:
+// nothing was written over it.
+class EMoveAsideError : public Error {
  public:
-  explicit EOriginalNotKept(std::string_view fullPath);
+  EMoveAsideError(std::string_view fullPath, std::string_view systemText);
 };
 
 // What a start or a run tells the player once it has done what it could:

@@ -10,6 +10,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace qorvel {
 
@@ -87,6 +88,17 @@ class FileSystem {
   virtual bool fileExists(const std::string& path) = 0;
   // A file's size in bytes; none where no file can be found.
   virtual std::optional<std::uint64_t> fileSize(const std::string& path) = 0;
+  // A file's last-write time, as a copy carries it; none where no file can
+  // be found or the system tells none.
+  virtual std::optional<DosDateTime> lastWriteTime(const std::string& path) = 0;
+  // Renames from to to, which nothing may have: answers 183 (already
+  // exists) where something has it.
+  virtual SystemError moveFile(const std::string& from, const std::string& to) = 0;
+  // The names of the files (not folders) in the folder, a path with its
+  // trailing backslash, in no set order; none where it cannot be read.
+  virtual std::vector<std::string> filesIn(const std::string& folder) = 0;
+  // The local time now, as a file written now bears it.
+  virtual DosDateTime timeNow() = 0;
   // Creates the last folder of the path; whether that worked shows later.
   virtual void createFolder(const std::string& path) = 0;
   // Creates the file (others may read and write it meanwhile), writes the one

@@ -37,6 +37,17 @@ std::string notOriginalsMessage(const std::vector<std::string>& fullPaths) {
   return message;
 }
 
+std::string movedAsideMessage(const std::vector<MovedFile>& files) {
+  std::string message{MovedAside};
+  message += '\n';
+  for (const auto& file : files) {
+    message += filled(MovedAsideFile, {{Path, file.fullPath}, {OtherPath, file.nowAt}});
+    message += '\n';
+  }
+  message += MovedAsideAdvice;
+  return message;
+}
+
 std::string notRestoredMessage(const std::vector<NotRestoredCopy>& copies) {
   std::string message{NotRestored};
   message += '\n';

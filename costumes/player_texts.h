@@ -19,6 +19,7 @@ namespace qorvel::texts {
 inline constexpr std::string_view Path = "<path>";
 inline constexpr std::string_view SystemText = "<system text>";  // see FileSystem::systemErrorText
 inline constexpr std::string_view Number = "<number>";
+inline constexpr std::string_view OtherPath = "<other path>";
 
 // The costume manager's failures. The error box ends each with a period.
 inline constexpr std::string_view CannotOpenFile = "Cannot open file \"<path>\". <system text>";
@@ -26,8 +27,7 @@ inline constexpr std::string_view CannotCreateFile = "Cannot create file \"<path
 inline constexpr std::string_view CannotReadFile = "Cannot read file \"<path>\". <system text>";
 inline constexpr std::string_view CannotWriteFile = "Cannot write file \"<path>\". <system text>";
 inline constexpr std::string_view CannotDeleteFile = "Cannot delete file \"<path>\". <system text>";
-inline constexpr std::string_view OriginalNotKept =
-    "Cannot overwrite file \"<path>\". Its original is not in the backup";
+inline constexpr std::string_view CannotMoveAside = "Cannot move file \"<path>\" aside. <system text>";
 inline constexpr std::string_view IntegerOverflow = "Integer overflow";
 
 // What a start or a run tells the player once it has done what it could,
@@ -59,6 +59,34 @@ struct NotRestoredCopy {
   std::string fullPath;
 };
 std::string notRestoredMessage(const std::vector<NotRestoredCopy>& copies);
+
+// Every file that a start or a run moved aside before it wrote there, as
+// its bytes were found nowhere else: the first line, then a line for each
+// file, then the advice.
+inline constexpr std::string_view MovedAside =
+    "These files held bytes found nowhere else in the actors folder, so Qorvel moved them aside before "
+    "writing there:";
+inline constexpr std::string_view MovedAsideFile = "\"<path>\" is now \"<other path>\"";
+inline constexpr std::string_view MovedAsideAdvice =
+    "Each may be a costume that you or another program changed, or an original: to wear one again, put it "
+    "back under its old name; otherwise you may delete it.";
+struct MovedFile {
+  std::string fullPath;
+  std::string nowAt;
+};
+std::string movedAsideMessage(const std::vector<MovedFile>& files);
+
+// A costume and its backup copy that differ, neither a model's bytes, with
+// no intact record to tell which one is the original.
+inline constexpr std::string_view CopiesDisagree =
+    "The costume \"<path>\" and its backup copy \"<other path>\" differ, and no intact record of the "
+    "originals tells which one is the original, so Qorvel keeps both.";
+
+// A backup copy that failed an intact record, made again from the original
+// in place.
+inline constexpr std::string_view BackupCopyMadeAgain =
+    "The backup copy \"<path>\" no longer matched the record of the originals, so it was made again from the "
+    "original in place. Another program may write in the backup folder, or the disk may be failing.";
 
 // A record of the originals that did not check itself against its own
 // digest, or was missing beside copies, and was made again from them.
@@ -105,15 +133,16 @@ inline constexpr std::string_view GameRunsAsAdministrator =
 
 // Every text above that is a box's whole message. With the marker's texts
 // (InOutErrors), the report's paragraphs (notOriginalsMessage,
-// notRestoredMessage, ReportParagraphs) and withFullStop, every message of
+// notRestoredMessage, movedAsideMessage, ReportParagraphs) and withFullStop, every message of
 // a box.
 inline constexpr std::array SingleMessages = {
     CannotOpenFile, CannotCreateFile, CannotReadFile, CannotWriteFile,
-    CannotDeleteFile, OriginalNotKept, IntegerOverflow,
+    CannotDeleteFile, CannotMoveAside, IntegerOverflow,
     OtherInOutError, CannotLockTheGameFolder, AlreadyRunning, CannotStartTheGame, GameRunsAsAdministrator,
 };
 
-inline constexpr std::array ReportParagraphs = {RecordMadeAgain, RecordNotSaved, LeftoverCopy};
+inline constexpr std::array ReportParagraphs = {RecordMadeAgain, RecordNotSaved, LeftoverCopy, CopiesDisagree,
+                                                BackupCopyMadeAgain};
 
 // The message as a sentence: a period added unless it ends with a full
 // stop of its own (endsWithFullStop) or with a character that sorts before

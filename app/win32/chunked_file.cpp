@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "app/win32/dos_date_time.h"
+
 namespace qorvel::win32 {
 
 ChunkedFile::ChunkedFile(UniqueHandle handle, std::size_t chunkSize)
@@ -68,13 +70,9 @@ SystemError ChunkedFile::storeChunk() {
 }
 
 std::optional<DosDateTime> ChunkedFile::lastWriteTime() {
-  FILETIME written{}, local{};
-  WORD date = 0, time = 0;
-  if (!GetFileTime(handle_.get(), nullptr, nullptr, &written) ||
-      !FileTimeToLocalFileTime(&written, &local) || !FileTimeToDosDateTime(&local, &date, &time)) {
-    return std::nullopt;
-  }
-  return DosDateTime{date, time};
+  FILETIME written{};
+  if (!GetFileTime(handle_.get(), nullptr, nullptr, &written)) return std::nullopt;
+  return dosDateTimeOf(written);
 }
 
 void ChunkedFile::setLastWriteTime(DosDateTime dos) {

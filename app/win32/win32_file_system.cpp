@@ -3,6 +3,8 @@
 #include <windows.h>
 
 #include "app/win32/chunked_file.h"
+#include "app/win32/dos_date_time.h"
+#include "app/win32/find_handle.h"
 #include "app/win32/unique_handle.h"
 #include "app/win32/utf.h"
 #include "costumes/sentence_end.h"
@@ -99,6 +101,38 @@ std::optional<std::uint64_t> Win32FileSystem::fileSize(const std::string& path) 
     return std::nullopt;
   }
   return std::uint64_t{data.nFileSizeHigh} << 32 | data.nFileSizeLow;
+}
+
+std::optional<DosDateTime> Win32FileSystem::lastWriteTime(const std::string& path) {
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  if (!GetFileAttributesExW(toWidePath(path).c_str(), GetFileExInfoStandard, &data) ||
+      (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    return std::nullopt;
+  }
+  return dosDateTimeOf(data.ftLastWriteTime);
+}
+
+SystemError Win32FileSystem::moveFile(const std::string& from, const std::string& to) {
+  return MoveFileExW(toWidePath(from).c_str(), toWidePath(to).c_str(), MOVEFILE_WRITE_THROUGH)
+             ? SystemError{0}
+             : SystemError{GetLastError()};
+}
+
+std::vector<std::string> Win32FileSystem::filesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  WIN32_FIND_DATAW found{};
+  const FindHandle search{FindFirstFileW((toWidePath(folder) + L"*").c_str(), &found)};
+  if (!search.valid()) return names;
+  do {
+    if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.push_back(toUtf8(found.cFileName));
+  } while (FindNextFileW(search.get(), &found));
+  return names;
+}
+
+DosDateTime Win32FileSystem::timeNow() {
+  FILETIME now{};
+  GetSystemTimeAsFileTime(&now);
+  return dosDateTimeOf(now).value_or(DosDateTime{});
 }
 
 void Win32FileSystem::createFolder(const std::string& path) {

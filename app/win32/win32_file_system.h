@@ -27,6 +27,10 @@ class Win32FileSystem final : public FileSystem {
   SystemError replaceFile(const std::string& from, const std::string& to) override;
   bool fileExists(const std::string& path) override;
   std::optional<std::uint64_t> fileSize(const std::string& path) override;
+  std::optional<DosDateTime> lastWriteTime(const std::string& path) override;
+  SystemError moveFile(const std::string& from, const std::string& to) override;
+  std::vector<std::string> filesIn(const std::string& folder) override;
+  DosDateTime timeNow() override;
   void createFolder(const std::string& path) override;
   SystemError writeMarker(const std::string& path) override;
   std::string fullPathName(const std::string& path) override;

@@ -55,6 +55,8 @@ MessageList messagesAsShown() {
     notRestored.push_back({why, std::string{texts::Path}});
   }
   messages.push_back(errorBoxText(texts::notRestoredMessage(notRestored)));
+  messages.push_back(
+      errorBoxText(texts::movedAsideMessage({{std::string{texts::Path}, std::string{texts::OtherPath}}})));
   for (const std::string_view paragraph : texts::ReportParagraphs) messages.push_back(errorBoxText(paragraph));
   return messages;
 }

@@ -188,6 +188,36 @@ std::optional<std::uint64_t> FakeFileSystem::fileSize(const std::string& path) {
   return file->second.size();
 }
 
+std::optional<DosDateTime> FakeFileSystem::lastWriteTime(const std::string& path) {
+  calls.push_back("time " + path);
+  const auto file = files.find(path);
+  if (file == files.end() || !file->second.hasTime) return std::nullopt;
+  return file->second.time;
+}
+
+SystemError FakeFileSystem::moveFile(const std::string& from, const std::string& to) {
+  calls.push_back("move " + from);
+  if (!files.contains(from)) return folders.contains(parentOf(from)) ? FileNotFound : PathNotFound;
+  if (!folders.contains(parentOf(to))) return PathNotFound;
+  if (files.contains(to) || folders.contains(to)) return AlreadyExists;
+  if (refuseNewFilesIn.contains(parentOf(from)) || refuseNewFilesIn.contains(parentOf(to))) return AccessDenied;
+  if (open_.contains(from) || heldElsewhere.contains(from)) return SharingViolation;
+  if (const auto error = heldForThisTry(from)) return error;
+  files[to] = files.at(from);
+  files.erase(from);
+  return 0;
+}
+
+std::vector<std::string> FakeFileSystem::filesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& [path, file] : files) {
+    if (path.starts_with(folder) && path.find('\\', folder.size()) == std::string::npos) {
+      names.push_back(path.substr(folder.size()));
+    }
+  }
+  return names;
+}
+
 void FakeFileSystem::createFolder(const std::string& path) {
   calls.push_back("folder " + path);
   if (folders.contains(parentOf(path)) && !files.contains(path)) folders.insert(path);

@@ -18,6 +18,7 @@ inline constexpr SystemError AccessDenied = 5;
 inline constexpr SystemError SharingViolation = 32;
 inline constexpr SystemError CrcError = 23;
 inline constexpr SystemError DiskFull = 112;
+inline constexpr SystemError AlreadyExists = 183;
 
 // The time every write gives a file, before a copy stamps its own.
 inline constexpr DosDateTime TimeOfWriting{0x5A8F, 0x7000};
@@ -61,9 +62,13 @@ class FakeFileSystem final : public FileSystem {
   // renamed, while their files may be written (permissions set file by file).
   std::set<std::string> refuseNewFilesIn;
 
+  // What timeNow answers.
+  DosDateTime now = TimeOfWriting;
+
   // What was done, in order: "exists P", "size P", "folder P", "marker P",
   // "open P", "claim P", "leftover P" (only where something was left),
-  // "create P", "flush P", "replace P", "overwrite P", "remove P".
+  // "create P", "flush P", "replace P", "overwrite P", "remove P", "move P",
+  // "time P" (a last-write time asked of a path).
   std::vector<std::string> calls;
   int openNow = 0;
 
@@ -76,6 +81,10 @@ class FakeFileSystem final : public FileSystem {
   SystemError replaceFile(const std::string& from, const std::string& to) override;
   bool fileExists(const std::string& path) override;
   std::optional<std::uint64_t> fileSize(const std::string& path) override;
+  std::optional<DosDateTime> lastWriteTime(const std::string& path) override;
+  SystemError moveFile(const std::string& from, const std::string& to) override;
+  std::vector<std::string> filesIn(const std::string& folder) override;
+  DosDateTime timeNow() override { return now; }
   void createFolder(const std::string& path) override;
   SystemError writeMarker(const std::string& path) override;
   std::string fullPathName(const std::string& path) override;

@@ -88,6 +88,16 @@ std::string notRestoredBox(const std::vector<std::pair<std::string_view, std::st
   return texts::withFullStop(texts::notRestoredMessage(named));
 }
 
+// The time of the fake file system's clock, as a name moved aside bears it.
+const std::string MovedAsideAt = "2025-04-15 14.00.00";
+
+// The box part that names each file moved aside and where it is now.
+std::string movedAsideBox(const std::vector<std::pair<std::string, std::string>>& moved) {
+  std::vector<texts::MovedFile> named;
+  for (const auto& [from, to] : moved) named.push_back({"full:" + GameActors + from, "full:" + GameActors + to});
+  return texts::withFullStop(texts::movedAsideMessage(named));
+}
+
 std::string recordMadeAgain(const std::string& folder) {
   return message(texts::RecordMadeAgain, "full:" + GameActors + folder + "originals.sha256");
 }
@@ -189,19 +199,30 @@ TEST_F(OriginalsTest, ADamagedBackupCopyIsRefusedAndTheCostumeStaysAsItIs) {
 
 // The copy of an original still in place is damaged, and the record is
 // intact: the costume is the last original left. Neither a swap nor a
-// restore loses it: it is kept again, with nothing to tell, before anything
-// is written over it.
+// restore loses it: it is kept again before anything is written over it.
+// The damaged bytes go aside, unless they are a model's, and the box says
+// that the copy was made again.
 TEST_F(OriginalsTest, TheLastIntactOriginalIsKeptAgainBeforeItIsOverwritten) {
   start();
   const FakeFileSystem started = files;
+  const std::string copy = "back\\Ghost_Costume05.dcx";
+  const std::string aside = "back\\set-aside\\" + MovedAsideAt + " backup copy Ghost_Costume05.dcx";
   for (const int ghost : {Neo, Restore}) {
     for (const BackupCopyDamage& c : CopyDamages) {
       SCOPED_TRACE(std::string{c.name} + (ghost == Neo ? ", then a swap" : ", then a restore"));
       files = started;
-      c.apply(content("back\\Ghost_Costume05.dcx"));
+      c.apply(content(copy));
+      const std::string damaged = content(copy);
+      const bool aModel = damaged == model(Neo);
       start();  // reads no costume: it notices nothing
 
-      run(ghost, Restore);
+      std::vector<std::string> told;
+      if (!aModel) told.push_back(texts::movedAsideMessage({{"full:" + GameActors + copy, "full:" + GameActors + aside}}));
+      told.push_back(message(texts::BackupCopyMadeAgain, "full:" + GameActors + copy));
+      EXPECT_EQ(failureOf<EReport>([&] { run(ghost, Restore); }), texts::reportMessage(told));
+      if (!aModel) {
+        EXPECT_EQ(content(aside), damaged);
+      }
       EXPECT_EQ(content("back\\Ghost_Costume05.dcx"), original("Ghost_Costume05.dcx"));
       EXPECT_EQ(content("Ghost_Costume05.dcx"), ghost == Neo ? model(Neo) : original("Ghost_Costume05.dcx"));
       run(Restore, Restore);
@@ -368,18 +389,18 @@ TEST_F(OriginalsTest, AnOldBackupGetsItsRecordAndThenNoStartReadsACostume) {
 }
 
 // With its copy gone, a costume that is neither its recorded original nor
-// a model's copy (a mod, say) is never overwritten.
-TEST_F(OriginalsTest, ASwapNeverOverwritesACostumeWhoseOriginalIsNotKept) {
+// a model's copy (a mod, say) is never written over: the swap moves it
+// aside first, and the box says where it is.
+TEST_F(OriginalsTest, ASwapMovesAsideACostumeWhoseOriginalIsNotKept) {
   start();
   files.files.erase(GameActors + "back\\Ghost_Costume02.dcx");
   content("Ghost_Costume02.dcx") = "a mod's costume";
   EXPECT_EQ(failureOf<EReport>([&] { start(); }), notOriginalsBox({"Ghost_Costume02.dcx"}));
 
-  EXPECT_EQ(failureOf<EOriginalNotKept>([&] { run(Neo, Neo); }),
-            message(texts::OriginalNotKept, "full:C:\\Game\\actors\\Ghost_Costume02.dcx"));
-  EXPECT_EQ(content("Ghost_Costume01.dcx"), model(Neo));
-  EXPECT_EQ(content("Ghost_Costume02.dcx"), "a mod's costume");
-  EXPECT_EQ(content("Ghost_Costume03.dcx"), original("Ghost_Costume03.dcx"));
+  const std::string aside = "back\\set-aside\\" + MovedAsideAt + " costume Ghost_Costume02.dcx";
+  EXPECT_EQ(failureOf<EReport>([&] { run(Neo, Neo); }), movedAsideBox({{"Ghost_Costume02.dcx", aside}}));
+  EXPECT_EQ(content("Ghost_Costume02.dcx"), model(Neo));
+  EXPECT_EQ(content(aside), "a mod's costume");
 
   // Put back from the disc, it is kept again at the next start.
   content("Ghost_Costume02.dcx") = original("Ghost_Costume02.dcx");

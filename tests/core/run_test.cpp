@@ -45,7 +45,8 @@ class RunTest : public ::testing::Test {
     for (const auto& hero : {GhostFiles, NiobeFiles}) {
       for (int i = 1; i <= hero.costumeCount; ++i) {
         const std::string name{hero.costume(i)};
-        files.files[GameActors + name] = FakeFile{"worn " + name};
+        // Worn as Qorvel dresses a hero: Neo's bytes, with his model's time.
+        files.files[GameActors + name] = FakeFile{"model neo.dcx"};
         files.files[GameActors + std::string{hero.backupFolder} + name] = FakeFile{"original " + name};
       }
       files.files[GameActors + std::string{hero.backupFolder} + "back.txt"] = FakeFile{std::string(1, '\0')};
@@ -163,7 +164,7 @@ TEST_F(RunTest, AMissingModelForNiobeLeavesGhostDressedAndTheGameToStartOnExit) 
   files.files.erase(GameActors + "Axel.dcx");
   EXPECT_THROW(clickOkAndPlay(), EFOpenError);
   EXPECT_EQ(content("Ghost_Costume05.dcx"), "model Trinity_zen.dcx");
-  EXPECT_EQ(content("Niobe_Costume06.dcx"), "worn Niobe_Costume06.dcx");
+  EXPECT_EQ(content("Niobe_Costume06.dcx"), "model neo.dcx");
   EXPECT_TRUE(manager.playGame());
 
   manager.close(window);
@@ -211,6 +212,7 @@ TEST_F(RunTest, ARestoreGoesPastACopyMissingFromTheBackupButStopsAtAHeldCostume)
 // overwrites it, makes the record from the copies, and says so.
 TEST_F(RunTest, ASwapFirstKeepsAnOriginalThatTheBackupLacks) {
   files.files.erase(GameActors + "back\\Ghost_Costume03.dcx");
+  files.files[GameActors + "Ghost_Costume03.dcx"].content = "original Ghost_Costume03.dcx";
   files.files.erase(GameActors + "back\\originals.sha256");
   window.ghost = 1;
   window.niobe = 1;
@@ -223,19 +225,19 @@ TEST_F(RunTest, ASwapFirstKeepsAnOriginalThatTheBackupLacks) {
   EXPECT_EQ(made[2], "Ghost_Costume03.dcx > back\\Ghost_Costume03.dcx");
   EXPECT_EQ(made[3], "neo.dcx > Ghost_Costume03.dcx");
   EXPECT_EQ(made[7], "neo.dcx > back\\originals.sha256");
-  EXPECT_EQ(content("back\\Ghost_Costume03.dcx"), "worn Ghost_Costume03.dcx");
-  EXPECT_EQ(content("back\\originals.sha256"), recordOf(GhostFiles, [](std::string_view name) {
-              return (name == "Ghost_Costume03.dcx" ? "worn " : "original ") + std::string{name};
-            }));
+  EXPECT_EQ(content("back\\Ghost_Costume03.dcx"), "original Ghost_Costume03.dcx");
+  EXPECT_EQ(content("back\\originals.sha256"),
+            recordOf(GhostFiles, [](std::string_view name) { return "original " + std::string{name}; }));
 }
 
 TEST_F(RunTest, AnOriginalThatCannotBeKeptIsNotOverwritten) {
   files.files.erase(GameActors + "back1\\Niobe_Costume01.dcx");
+  files.files[GameActors + "Niobe_Costume01.dcx"].content = "original Niobe_Costume01.dcx";
   files.readOnly.insert(GameActors + "back1\\Niobe_Costume01.dcx.partial");
   window.ghost = 1;
   window.niobe = 1;
   EXPECT_THROW(clickOkAndPlay(), EFCreateError);
-  EXPECT_EQ(content("Niobe_Costume01.dcx"), "worn Niobe_Costume01.dcx");
+  EXPECT_EQ(content("Niobe_Costume01.dcx"), "original Niobe_Costume01.dcx");
   EXPECT_EQ(content("Niobe_Costume_x.dcx"), "model neo.dcx");
 }
 
@@ -314,21 +316,20 @@ TEST_F(RunTest, AnActorsFolderThatRefusesNewFilesStillGetsItsCostumes) {
 }
 
 // A copy that was not used and that a scanner still holds after the wait
-// harms nothing, but the box at the end of the run names it.
+// harms nothing, but the box at the end of the run names it. Here the swap
+// tries to keep a costume whose copy the backup lacks, and finds a model's
+// bytes: its copy beside the backup copy is not used.
 TEST_F(RunTest, AnUnusedCopyThatCannotBeRemovedIsNamedAtTheEnd) {
-  files.files[GameActors + "back\\Ghost_Costume02.dcx"].content = "damaged";
-  const std::string partial = GameActors + "Ghost_Costume02.dcx.partial";
+  files.files.erase(GameActors + "back\\Ghost_Costume02.dcx");
+  const std::string partial = GameActors + "back\\Ghost_Costume02.dcx.partial";
   messages.onStep = [&](std::size_t) {
     if (files.files.contains(partial)) files.heldForTries[partial] = 100;
   };
-  const std::string shown = failureOf<EReport>([&] { clickOkAndPlay(); });
-
-  EXPECT_EQ(shown, texts::reportMessage(
-                       {texts::notRestoredMessage({{texts::BackupCopyDamaged, "full:" + GameActors +
-                                                                                  "back\\Ghost_Costume02.dcx"}}),
-                        message(texts::LeftoverCopy, "full:" + partial, "System text 32")}));
-  EXPECT_EQ(content("Ghost_Costume02.dcx"), "worn Ghost_Costume02.dcx");
-  EXPECT_EQ(content("Ghost_Costume03.dcx"), "original Ghost_Costume03.dcx");
+  window.ghost = 2;
+  EXPECT_EQ(failureOf<EReport>([&] { clickOkAndPlay(); }),
+            texts::withFullStop(message(texts::LeftoverCopy, "full:" + partial, "System text 32")));
+  EXPECT_EQ(content("Ghost_Costume02.dcx"), "model Morpheus_coat.dcx");
+  EXPECT_TRUE(files.files.contains(partial));
 }
 
 }  // namespace

@@ -417,7 +417,7 @@ TEST(Faults, AModelInPlaceIsNeverKeptAsTheOriginal) {
 // replaces the costume in place: the restore leaves that costume as it is,
 // names the copy at the end and puts back every other. Where the costume in
 // place is still the original, the last one left, neither a swap nor a
-// restore loses it: it is kept again first.
+// restore loses it: it is kept again first, and the box says so.
 TEST(Faults, ADamagedBackupCopyNeverCostsAnOriginal) {
   std::vector<BackupCopyDamage> damages{BackupCopyDamages.begin(), BackupCopyDamages.end()};
   damages.push_back({"a model's bytes", [](std::string& copy) { copy = modelContent("Morpheus_coat.dcx"); }});
@@ -453,7 +453,9 @@ TEST(Faults, ADamagedBackupCopyNeverCostsAnOriginal) {
       writeFile(lastOne, hurt);
       Start again{intact};
       again.backUpOriginals();
-      again.run(ghost, NothingSelected);
+      // Made again, and told.
+      const std::string told = failureOf<EReport>([&] { again.run(ghost, NothingSelected); });
+      EXPECT_NE(told.find(message(texts::BackupCopyMadeAgain, lastOne)), std::string::npos) << told;
       EXPECT_EQ(readFile(lastOne), originalContent("Ghost_Costume05.dcx"));
       expectEveryOriginalKept(intact);
       expectUsableAfterwards(intact);

@@ -143,6 +143,11 @@ bool fileExists(const std::string& path) {
 
 void removeFile(const std::string& path) { DeleteFileW(toWidePath(path).c_str()); }
 
+void wearModel(const std::string& costume, const std::string& model) {
+  // CopyFileW gives the copy its source's last-write time, as Qorvel does.
+  CopyFileW(toWidePath(model).c_str(), toWidePath(costume).c_str(), FALSE);
+}
+
 void setReadOnly(const std::string& path) {
   SetFileAttributesW(toWidePath(path).c_str(), FILE_ATTRIBUTE_READONLY);
 }

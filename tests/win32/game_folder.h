@@ -51,6 +51,10 @@ class GameFolder {
   std::string path_;
 };
 
+// The costume holds the model's bytes with the model's time, as Qorvel
+// dresses a hero.
+void wearModel(const std::string& costume, const std::string& model);
+
 void makeFolder(const std::string& path);
 void writeFile(const std::string& path, std::string_view content);
 std::string readFile(const std::string& path);

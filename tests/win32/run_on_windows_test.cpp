@@ -90,7 +90,7 @@ class RunOnWindows : public ::testing::Test {
 // launcher or a script does: the game still works in its own folder.
 TEST_F(RunOnWindows, NothingSelectedRestoresBothHeroesAndStartsTheGameOnce) {
   for (const auto& hero : {GhostFiles, NiobeFiles}) {
-    for (int i = 1; i <= hero.costumeCount; ++i) writeFile(actors(hero.costume(i)), "worn");
+    for (int i = 1; i <= hero.costumeCount; ++i) wearModel(actors(hero.costume(i)), actors("neo.dcx"));
   }
   manager->okAndPlay(window);
 
@@ -105,7 +105,7 @@ TEST_F(RunOnWindows, NothingSelectedRestoresBothHeroesAndStartsTheGameOnce) {
 TEST_F(RunOnWindows, NeoForGhostAndNiobeAsHerself) {
   window.ghost = 1;
   window.niobe = 0;
-  writeFile(actors("Niobe_Costume03.dcx"), "worn");
+  wearModel(actors("Niobe_Costume03.dcx"), actors("Morpheus_coat.dcx"));
   manager->okAndPlay(window);
 
   for (int i = 1; i <= 6; ++i) EXPECT_EQ(readFile(actors(GhostCostumes[static_cast<std::size_t>(i)])), "model neo.dcx");
@@ -161,12 +161,12 @@ TEST_F(RunOnWindows, AMissingModelStopsTheRunAndExitStartsTheGameOnlyIfGhostWasD
 TEST_F(RunOnWindows, ARestoreGoesPastAFileTheBackupLacks) {
   const std::string missing = game_folder.actors() + "back\\Ghost_Costume04.dcx";
   removeFile(missing);
-  for (int i = 1; i <= 6; ++i) writeFile(actors(GhostCostumes[static_cast<std::size_t>(i)]), "worn");
+  for (int i = 1; i <= 6; ++i) wearModel(actors(GhostCostumes[static_cast<std::size_t>(i)]), actors("neo.dcx"));
 
   EXPECT_EQ(failureOf<EReport>([&] { manager->okAndPlay(window); }),
             texts::withFullStop(texts::notRestoredMessage({{texts::BackupCopyMissing, missing}})));
   EXPECT_EQ(readFile(actors("Ghost_Costume03.dcx")), "original Ghost_Costume03.dcx");
-  EXPECT_EQ(readFile(actors("Ghost_Costume04.dcx")), "worn");
+  EXPECT_EQ(readFile(actors("Ghost_Costume04.dcx")), "model neo.dcx");
   EXPECT_EQ(readFile(actors("Ghost_Costume05.dcx")), "original Ghost_Costume05.dcx");
   EXPECT_EQ(readFile(actors("Niobe_Costume05.dcx")), "original Niobe_Costume05.dcx");
   EXPECT_TRUE(manager->playGame());

@@ -42,6 +42,10 @@ class ScannerAtClose final : public FileSystem {
   }
   bool fileExists(const std::string& path) override { return files_.fileExists(path); }
   std::optional<std::uint64_t> fileSize(const std::string& path) override { return files_.fileSize(path); }
+  std::optional<DosDateTime> lastWriteTime(const std::string& path) override { return files_.lastWriteTime(path); }
+  SystemError moveFile(const std::string& from, const std::string& to) override { return files_.moveFile(from, to); }
+  std::vector<std::string> filesIn(const std::string& folder) override { return files_.filesIn(folder); }
+  DosDateTime timeNow() override { return files_.timeNow(); }
   void createFolder(const std::string& path) override { files_.createFolder(path); }
   SystemError writeMarker(const std::string& path) override { return files_.writeMarker(path); }
   std::string fullPathName(const std::string& path) override { return files_.fullPathName(path); }
