@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "app/skin/file_bytes.h"
-#include "tests/skin/region_printer.h"
 #include "tests/skin/wine_shape_mask.h"
 #include "tools/skin/outline.h"
 
