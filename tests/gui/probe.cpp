@@ -43,6 +43,9 @@
 //   probe hold FILE SIGNAL   stands in for the game holding FILE open with
 //                            no sharing: opens it, prints "held", and lets
 //                            it go once the file SIGNAL exists
+//   probe wine-version       the version of the Wine that runs the probe,
+//                            as its ntdll tells it ("10.0"); exit code 1
+//                            where no Wine does
 //   probe serve              answers the commands above, one per line of
 //                            its input, their words separated by tabs, each
 //                            answer followed by a line "answered CODE" with
@@ -60,8 +63,9 @@
 #include <string>
 #include <vector>
 
-#include "app/win32/win32_file_system.h"
+#include "app/win32/system_library.h"
 #include "app/win32/unique_handle.h"
+#include "app/win32/win32_file_system.h"
 #include "app/win32/utf.h"
 
 namespace {
@@ -151,6 +155,15 @@ std::vector<HWND> topLevelWindows(const std::wstring& folder, bool dialogs) {
 
 int printSystemText(const wchar_t* codeText) {
   print(qorvel::win32::systemErrorText(static_cast<DWORD>(std::wcstoul(codeText, nullptr, 10))));
+  return 0;
+}
+
+// Wine's ntdll exports its version; Windows' exports no such function.
+int printWineVersion() {
+  const auto version =
+      qorvel::win32::functionOf<const char*()>(GetModuleHandleW(L"ntdll.dll"), "wine_get_version");
+  if (version == nullptr) return 1;
+  print(version());
   return 0;
 }
 
@@ -398,6 +411,7 @@ int holdFile(const wchar_t* path, const wchar_t* signal) {
 // One command with its words, as on the command line: the exit code.
 int answer(const std::vector<std::wstring>& words) {
   const auto count = words.size();
+  if (count == 1 && words[0] == L"wine-version") return printWineVersion();
   if (count < 2) return 2;
   const std::wstring& command = words[0];
   const auto word = [&](std::size_t i) { return words[i].c_str(); };

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "costumes/errors.h"
 #include "tools/skin/outline.h"
 #include "tests/skin/region_printer.h"
 
@@ -131,6 +132,29 @@ TEST(StoredRegion, EdgesAreSigned) {
 
 TEST(StoredRegion, EmptyIsLengthZeroAndNothingAfter) {
   EXPECT_EQ(rgnDataOf({}), (RgnData{0, 0, 0, 0}));
+}
+
+// What the window tests read back of the committed outline: what it was made of.
+TEST(StoredRegion, ReadsBackTheRectanglesItWasMadeOf) {
+  const std::vector<std::vector<RegionRect>> cases = {
+      {},
+      {{-2, -1, 3, 1}},
+      {{300, 4, 780, 6}, {6, 6, 70, 459}, {0x1234, 0x10000, 0x7FFFFFFF, 0x20000}},
+  };
+  for (const std::vector<RegionRect>& rects : cases) {
+    EXPECT_EQ(rectsOf(rgnDataOf(rects)), rects);
+  }
+}
+
+TEST(StoredRegion, ReadingOneCutShortRaisesTheProgramsError) {
+  RgnData blob = rgnDataOf(std::vector<RegionRect>{{0, 0, 3, 1}});
+  blob.pop_back();
+  try {
+    rectsOf(blob);
+    ADD_FAILURE() << "no error";
+  } catch (const Error& error) {
+    EXPECT_STREQ(error.what(), "The window's stored region is damaged");
+  }
 }
 
 }  // namespace

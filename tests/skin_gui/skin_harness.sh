@@ -3,9 +3,11 @@
 # check: the screen against the skin picture, the window's position, drags.
 #
 # From ctest, besides the harness's own: SKIN_PICTURE, the committed picture,
-# and SKIN_BACKDROP, the program that lies behind Qorvel's window.
+# SKIN_BACKDROP, the program that lies behind Qorvel's window, SKIN_REGION,
+# the committed outline, and SKIN_WINE_SHAPE_MASK_ERRORS, the program that
+# lists the pixels that Wine's shape mask gets wrong for it.
 source "$(dirname "${BASH_SOURCE[0]}")/../gui/harness.sh"
-: "${SKIN_PICTURE:?}" "${SKIN_BACKDROP:?}"
+: "${SKIN_PICTURE:?}" "${SKIN_BACKDROP:?}" "${SKIN_REGION:?}" "${SKIN_WINE_SHAPE_MASK_ERRORS:?}"
 
 # What lies behind Qorvel's window: a window of one colour over the whole
 # screen, started before Qorvel.
@@ -58,15 +60,45 @@ blank_controls() {  # ImageMagick options
   done
 }
 
+# Wine 10 and later show a window cut to a region through a 1-bit mask that
+# they get wrong for each of the outline's rectangles that lies within one
+# byte of it (tests/skin/wine_shape_mask.h): there the screen shows the
+# backdrop through those pixels of the skin and black at those pixels
+# outside it that wine_shape_mask_errors lists, and exactly those. Found once
+# a case, as ImageMagick options that draw them.
+wine_shape_mask=()
+wine_shape_mask_found=
+
+find_wine_shape_mask() {
+  local version kind x y
+  wine_shape_mask_found=yes
+  version=$(probe wine-version)
+  ((${version%%.*} >= 10)) || return 0
+  "$GUI_WINE_RUN" "$SKIN_WINE_SHAPE_MASK_ERRORS" "$SKIN_REGION" 782 461 \
+    >"$case_dir/wine-shape-mask-errors.txt" 2>>"$case_dir/wine.log" </dev/null ||
+    fail "wine_shape_mask_errors failed: $(cat "$case_dir/wine.log")"
+  # Lines end as Windows' C runtime ends them, with a carriage return.
+  while read -r kind x y; do
+    case $kind in
+    dropped) wine_shape_mask+=(-fill "$backdrop_colour" -draw "point $x,${y%$'\r'}") ;;
+    added) wine_shape_mask+=(-fill black -draw "point $x,${y%$'\r'}") ;;
+    *) fail "wine_shape_mask_errors printed [$kind $x $y]" ;;
+    esac
+  done <"$case_dir/wine-shape-mask-errors.txt"
+}
+
 # The screen where the window lies shows the skin picture, and the backdrop
 # exactly where the picture is white: the window is cut to the picture's
-# outline, all its pieces in place. Compared outside the controls; a window
-# being painted gets a few seconds.
+# outline, all its pieces in place; under a Wine whose shape mask is wrong,
+# with that mask's pixels as it shows them. Compared outside the controls; a
+# window being painted gets a few seconds.
 check_shape() {  # name
   local expected=$case_dir/expected.png actual=$case_dir/actual-$1.png
   local deadline=$((SECONDS + 10)) differing options
   mapfile -t options < <(blank_controls)
-  convert "$SKIN_PICTURE" -fill "$backdrop_colour" -opaque white "${options[@]}" "$expected"
+  [ -n "$wine_shape_mask_found" ] || find_wine_shape_mask
+  convert "$SKIN_PICTURE" -fill "$backdrop_colour" -opaque white "${wine_shape_mask[@]}" \
+    "${options[@]}" "$expected"
   while :; do
     screenshot "$1"
     convert "$GUI_ARTEFACTS/$gui_case-$1.png" "${options[@]}" "$actual"

@@ -45,6 +45,12 @@ void putRect(RgnData& out, const RegionRect& rect) {
   }
 }
 
+std::int32_t edgeAt(std::span<const std::uint8_t> region, std::size_t at) {
+  return static_cast<std::int32_t>(std::uint32_t{region[at]} | std::uint32_t{region[at + 1]} << 8 |
+                                   std::uint32_t{region[at + 2]} << 16 |
+                                   std::uint32_t{region[at + 3]} << 24);
+}
+
 constexpr std::uint32_t HeaderSize = 32;
 constexpr std::uint32_t RectangleType = 1;  // RDH_RECTANGLES
 constexpr std::uint32_t RectSize = 16;
@@ -102,6 +108,16 @@ RgnData rgnDataOf(std::span<const RegionRect> rects) {
     putRect(out, rect);
   }
   return out;
+}
+
+std::vector<RegionRect> rectsOf(std::span<const std::uint8_t> rgnData) {
+  const std::span<const std::uint8_t> region = storedRegion(rgnData);
+  std::vector<RegionRect> rects;
+  for (std::size_t at = region.empty() ? 0 : HeaderSize; at < region.size(); at += RectSize) {
+    rects.push_back(RegionRect{edgeAt(region, at), edgeAt(region, at + 4), edgeAt(region, at + 8),
+                               edgeAt(region, at + 12)});
+  }
+  return rects;
 }
 
 }  // namespace qorvel

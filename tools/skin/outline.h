@@ -31,4 +31,8 @@ std::vector<RegionRect> regionOf(const RgbPicture& picture, Rgb mask);
 // The outline in its stored form (see RgnData).
 RgnData rgnDataOf(std::span<const RegionRect> rects);
 
+// The rectangles of an outline in its stored form, in their stored order.
+// Raises qorvel::Error where the program would refuse it (storedRegion).
+std::vector<RegionRect> rectsOf(std::span<const std::uint8_t> rgnData);
+
 }  // namespace qorvel
