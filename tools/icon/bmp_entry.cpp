@@ -49,6 +49,12 @@ class Palette {
   std::vector<Rgb> colours_;
 };
 
+// The bytes of one row of a bitmap, which Windows pads to a multiple of 4.
+std::uint32_t bitmapRowBytes(int width, int bitsPerPixel) {
+  const auto bits = static_cast<std::uint32_t>(width * bitsPerPixel);
+  return (bits + 31) / 32 * 4;
+}
+
 // Packs one row of palette indices or mask bits, leftmost pixel in the
 // highest bits of its byte, and pads it as Windows expects.
 class RowPacker {
@@ -90,11 +96,6 @@ class RowPacker {
 };
 
 }  // namespace
-
-std::uint32_t bitmapRowBytes(int width, int bitsPerPixel) {
-  const auto bits = static_cast<std::uint32_t>(width * bitsPerPixel);
-  return (bits + 31) / 32 * 4;
-}
 
 std::vector<std::uint8_t> encodeBmpEntry(const IconPicture& picture, int bitsPerPixel) {
   if (bitsPerPixel != 4 && bitsPerPixel != 8) {

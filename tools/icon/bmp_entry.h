@@ -17,7 +17,4 @@ namespace qorvel::icon {
 // holds, or has a pixel that is neither opaque nor transparent.
 std::vector<std::uint8_t> encodeBmpEntry(const IconPicture& picture, int bitsPerPixel);
 
-// The bytes of one row of a bitmap, which Windows pads to a multiple of 4.
-std::uint32_t bitmapRowBytes(int width, int bitsPerPixel);
-
 }  // namespace qorvel::icon

@@ -1,8 +1,6 @@
 #include "tools/icon/png_entry.h"
 
-#include <array>
 #include <cstdlib>
-#include <string>
 #include <utility>
 
 #include "tools/icon/zlib_stream.h"
