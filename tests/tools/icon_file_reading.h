@@ -51,7 +51,8 @@ inline Bytes imageOf(const Bytes& file, const DirectoryEntry& entry) {
 }
 
 inline bool startsAsPng(const Bytes& image) {
-  return image.size() >= 8 && Bytes(image.begin(), image.begin() + 8) == Bytes{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  const Bytes signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  return image.size() >= 8 && Bytes(image.begin(), image.begin() + 8) == signature;
 }
 
 // A BMP image's fields, read from its BITMAPINFOHEADER.
@@ -82,7 +83,8 @@ inline BmpLayout bmpLayoutOf(const Bytes& image) {
   layout.compression = littleEndianAt(image, 16, 4);
   layout.imageSize = littleEndianAt(image, 20, 4);
   layout.coloursUsed = littleEndianAt(image, 32, 4);
-  const std::size_t paletteEntries = layout.coloursUsed != 0 ? layout.coloursUsed : std::size_t{1} << layout.bitsPerPixel;
+  const std::size_t paletteEntries =
+      layout.coloursUsed != 0 ? layout.coloursUsed : std::size_t{1} << layout.bitsPerPixel;
   const auto width = static_cast<std::size_t>(layout.width);
   const auto height = static_cast<std::size_t>(layout.heightWithMask / 2);
   layout.paletteAt = layout.headerSize;

@@ -50,8 +50,8 @@ inline DecodedPng decodePng(const std::vector<std::uint8_t>& file) {
   while (at < file.size()) {
     const std::uint32_t length = bigEndianAt(file, at);
     if (at + 12 + length > file.size()) throw std::runtime_error("a chunk ends after the file");
-    const std::string type(file.begin() + static_cast<std::ptrdiff_t>(at + 4), file.begin() + static_cast<std::ptrdiff_t>(at + 8));
     const std::uint8_t* typeAndData = file.data() + at + 4;
+    const std::string type(typeAndData, typeAndData + 4);
     const auto crc = static_cast<std::uint32_t>(crc32(0, typeAndData, length + 4));
     if (crc != bigEndianAt(file, at + 8 + length)) throw std::runtime_error("the " + type + " chunk's CRC is wrong");
     png.chunkTypes.push_back(type);

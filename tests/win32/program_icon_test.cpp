@@ -37,7 +37,8 @@ struct BitmapDeleter {
 using UniqueBitmap = std::unique_ptr<std::remove_pointer_t<HBITMAP>, BitmapDeleter>;
 
 Bytes bytesAt(const Bytes& bytes, std::size_t at, std::size_t count) {
-  return Bytes(bytes.begin() + static_cast<std::ptrdiff_t>(at), bytes.begin() + static_cast<std::ptrdiff_t>(at + count));
+  const auto from = bytes.begin() + static_cast<std::ptrdiff_t>(at);
+  return Bytes(from, from + static_cast<std::ptrdiff_t>(count));
 }
 
 Bytes resourceOf(HMODULE module, const wchar_t* name, const wchar_t* type) {

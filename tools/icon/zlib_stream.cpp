@@ -307,8 +307,10 @@ void writeBlock(const std::vector<Symbol>& symbols, BitWriter& out) {
 
   const std::size_t literalsListed = usedPrefix(literalLengths, 257);
   const std::size_t distancesListed = usedPrefix(distanceLengths, 1);
-  std::vector<std::uint32_t> listed(literalLengths.begin(), literalLengths.begin() + static_cast<std::ptrdiff_t>(literalsListed));
-  listed.insert(listed.end(), distanceLengths.begin(), distanceLengths.begin() + static_cast<std::ptrdiff_t>(distancesListed));
+  std::vector<std::uint32_t> listed(literalLengths.begin(),
+                                    literalLengths.begin() + static_cast<std::ptrdiff_t>(literalsListed));
+  listed.insert(listed.end(), distanceLengths.begin(),
+                distanceLengths.begin() + static_cast<std::ptrdiff_t>(distancesListed));
   const auto runs = runLengthCoded(listed);
   std::vector<std::uint32_t> codeLengthCounts(CodeLengthCodes, 0);
   for (const auto& run : runs) ++codeLengthCounts[run.symbol];
