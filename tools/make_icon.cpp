@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    const auto file = qorvel::icon::encodeIco(qorvel::icon::drawQorvelIcon());
+    const auto file = qorvel::icon::encodeIco(qorvel::icon::qorvelIconEntries());
     std::ofstream out{argv[1], std::ios::binary | std::ios::trunc};
     out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
     out.close();

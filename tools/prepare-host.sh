@@ -25,6 +25,8 @@ qorvel_packages=(
   libxrender1:i386 libxrandr2:i386 libxinerama1:i386 libxfixes3:i386
   libxxf86vm1:i386 libxi6:i386 libxcursor1:i386 libxcomposite1:i386
   zip
+  # The icon's tests read its compressed image back with zlib.
+  zlib1g-dev
 )
 
 # Says what is about to change and why. Fails, changing nothing, unless

@@ -1,115 +1,62 @@
 #include "tools/icon/ico_file.h"
 
-#include <algorithm>
-#include <stdexcept>
+#include "tools/icon/bmp_entry.h"
+#include "tools/icon/little_endian.h"
+#include "tools/icon/png_entry.h"
 
 namespace qorvel::icon {
 namespace {
 
-constexpr std::size_t PaletteSize = 256;
-constexpr std::uint32_t DirectorySize = 6 + 16;
-constexpr std::uint32_t InfoHeaderSize = 40;
-constexpr std::uint32_t XorRowBytes = IconSize;   // one byte per pixel
-constexpr std::uint32_t AndRowBytes = IconSize / 8;  // already a multiple of 4
-constexpr std::uint32_t PixelBytes = (XorRowBytes + AndRowBytes) * IconSize;
-constexpr std::uint32_t ImageBytes = InfoHeaderSize + PaletteSize * 4 + PixelBytes;
+constexpr std::uint32_t DirectoryHeaderSize = 6;
+constexpr std::uint32_t DirectoryEntrySize = 16;
 
-class LittleEndianWriter {
- public:
-  explicit LittleEndianWriter(std::vector<std::uint8_t>& out) : out_(out) {}
-  void u8(std::uint32_t value) { out_.push_back(static_cast<std::uint8_t>(value)); }
-  void u16(std::uint32_t value) {
-    u8(value & 0xFF);
-    u8(value >> 8 & 0xFF);
+std::vector<std::uint8_t> encodedImage(const IconEntry& entry) {
+  switch (entry.format) {
+    case EntryFormat::Bmp4Bit: return encodeBmpEntry(entry.picture, 4);
+    case EntryFormat::Bmp8Bit: return encodeBmpEntry(entry.picture, 8);
+    case EntryFormat::Png: return encodePngEntry(entry.picture);
   }
-  void u32(std::uint32_t value) {
-    u16(value & 0xFFFF);
-    u16(value >> 16);
+  return {};
+}
+
+std::uint32_t bitsPerPixel(EntryFormat format) {
+  switch (format) {
+    case EntryFormat::Bmp4Bit: return 4;
+    case EntryFormat::Bmp8Bit: return 8;
+    case EntryFormat::Png: return 32;
   }
-
- private:
-  std::vector<std::uint8_t>& out_;
-};
-
-class Palette {
- public:
-  Palette() { colours_.push_back(Rgb{}); }
-
-  std::uint8_t indexOf(Rgb colour) {
-    const auto found = std::find(colours_.begin(), colours_.end(), colour);
-    if (found != colours_.end()) return static_cast<std::uint8_t>(found - colours_.begin());
-    if (colours_.size() == PaletteSize) {
-      throw std::runtime_error("The icon needs more than 256 colours");
-    }
-    colours_.push_back(colour);
-    return static_cast<std::uint8_t>(colours_.size() - 1);
-  }
-
-  // Unused entries stay black, so the palette always has all 256 entries.
-  void write(LittleEndianWriter& out) const {
-    for (std::size_t i = 0; i < PaletteSize; ++i) {
-      const Rgb colour = i < colours_.size() ? colours_[i] : Rgb{};
-      out.u8(colour.b);
-      out.u8(colour.g);
-      out.u8(colour.r);
-      out.u8(0);
-    }
-  }
-
- private:
-  std::vector<Rgb> colours_;
-};
+  return 0;
+}
 
 }  // namespace
 
-std::vector<std::uint8_t> encodeIco(const IconPicture& picture) {
-  Palette palette;
-  std::vector<std::uint8_t> xorRows;  // bitmaps are stored bottom row first
-  std::vector<std::uint8_t> andRows;
-  for (int y = IconSize - 1; y >= 0; --y) {
-    std::uint8_t maskByte = 0;
-    for (int x = 0; x < IconSize; ++x) {
-      const bool opaque = picture.opaqueAt(x, y);
-      xorRows.push_back(opaque ? palette.indexOf(picture.at(x, y)) : 0);
-      const int bit = 7 - x % 8;
-      if (!opaque) maskByte = static_cast<std::uint8_t>(maskByte | 1 << bit);
-      if (bit == 0) {
-        andRows.push_back(maskByte);
-        maskByte = 0;
-      }
-    }
-  }
+std::vector<std::uint8_t> encodeIco(const std::vector<IconEntry>& entries) {
+  std::vector<std::vector<std::uint8_t>> images;
+  for (const IconEntry& entry : entries) images.push_back(encodedImage(entry));
 
   std::vector<std::uint8_t> file;
   LittleEndianWriter out{file};
-  // ICONDIR: reserved, type 1 (icon), one image.
+  // ICONDIR: reserved, type 1 (icon), the number of images.
   out.u16(0);
   out.u16(1);
-  out.u16(1);
-  // ICONDIRENTRY: 0 colours stands for 256.
-  out.u8(IconSize);
-  out.u8(IconSize);
-  out.u8(0);
-  out.u8(0);
-  out.u16(1);
-  out.u16(8);
-  out.u32(ImageBytes);
-  out.u32(DirectorySize);
-  // BITMAPINFOHEADER: the height counts the colour bitmap and the mask.
-  out.u32(InfoHeaderSize);
-  out.u32(IconSize);
-  out.u32(IconSize * 2);
-  out.u16(1);
-  out.u16(8);
-  out.u32(0);  // BI_RGB
-  out.u32(PixelBytes);
-  out.u32(0);
-  out.u32(0);
-  out.u32(0);  // all 256 palette entries
-  out.u32(0);
-  palette.write(out);
-  file.insert(file.end(), xorRows.begin(), xorRows.end());
-  file.insert(file.end(), andRows.begin(), andRows.end());
+  out.u16(static_cast<std::uint32_t>(entries.size()));
+  auto offset = static_cast<std::uint32_t>(DirectoryHeaderSize + DirectoryEntrySize * entries.size());
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const IconEntry& entry = entries[i];
+    // ICONDIRENTRY: a side of 256 is written 0, and so is a colour count of
+    // 256 or more; only the 16-colour form counts its colours.
+    const auto side = static_cast<std::uint32_t>(entry.picture.size() % 256);
+    out.u8(side);
+    out.u8(side);
+    out.u8(entry.format == EntryFormat::Bmp4Bit ? 16 : 0);
+    out.u8(0);
+    out.u16(1);
+    out.u16(bitsPerPixel(entry.format));
+    out.u32(static_cast<std::uint32_t>(images[i].size()));
+    out.u32(offset);
+    offset += static_cast<std::uint32_t>(images[i].size());
+  }
+  for (const auto& image : images) file.insert(file.end(), image.begin(), image.end());
   return file;
 }
 
