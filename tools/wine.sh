@@ -9,14 +9,17 @@ qorvel_cmake=$(dirname "${BASH_SOURCE[0]}")/../cmake
 # which programs reach through cmake/wine-run once QORVEL_I386_BY_QEMU=1);
 # or not at all. Without a working wine32, 64-bit programs need Wine's own
 # 64-bit loader, since the `wine` command would pick the 32-bit one.
+# The Wine is this machine's, or that of the root folder that
+# QORVEL_WINE_ROOT names (cmake/in-wine-root).
 qorvel_pick_wine() {
-  if /usr/lib/wine/wine --version >/dev/null 2>&1; then
+  local in_root=$qorvel_cmake/in-wine-root
+  if "$in_root" /usr/lib/wine/wine --version >/dev/null 2>&1; then
     export QORVEL_WINE=wine QORVEL_WIN32_ROUTE=wine32
     return 0
   fi
   export QORVEL_WINE=/usr/lib/wine/wine64 QORVEL_WIN32_ROUTE=none
   if [ -x /usr/bin/qemu-i386 ] &&
-    "$qorvel_cmake/with-qemu-i386" /usr/lib/wine/wine --version >/dev/null 2>&1; then
+    "$qorvel_cmake/with-qemu-i386" "$in_root" /usr/lib/wine/wine --version >/dev/null 2>&1; then
     QORVEL_WIN32_ROUTE=qemu-i386
   fi
 }
