@@ -11,7 +11,9 @@
 # Left as it is: every folder's owner and permissions, and the machine's
 # binfmt_misc entries. 32-bit programs reach qemu-i386 through an entry in a
 # private namespace (cmake/with-qemu-i386); Wine runs as the caller, and as
-# root without the right to pass over file modes (cmake/wine-run).
+# root without the right to pass over file modes (cmake/wine-run). Nothing
+# is mounted into the Debian 13 root on the machine: each program run there
+# binds what it needs in a mount namespace of its own (cmake/in-wine-root).
 set -euo pipefail
 qorvel_tools=$(dirname "${BASH_SOURCE[0]}")
 source "$qorvel_tools/debian-mirror.sh"
@@ -147,11 +149,16 @@ qorvel_make_wine10_root() {
 }
 
 # What the demo and the tests need. Without qemu-i386 the commands say what
-# they cannot do: the tests fail, the demo shows the 64-bit build. Without
-# the Debian 13 root, the tests under Wine 10 fail.
+# they cannot do: the tests fail, the demo shows the 64-bit build.
 qorvel_prepare_host() {
   qorvel_install_packages
   qorvel_install_qemu_i386 || true
+}
+
+# What the tests need besides: without the Debian 13 root, the tests under
+# Wine 10 fail, saying so.
+qorvel_prepare_host_for_tests() {
+  qorvel_prepare_host
   qorvel_make_wine10_root || true
 }
 
@@ -173,5 +180,5 @@ qorvel_unmount_small_disk() {  # folder
 }
 
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then
-  qorvel_prepare_host
+  qorvel_prepare_host_for_tests
 fi

@@ -18,7 +18,7 @@ source tools/prepare-host.sh
 source tools/wine.sh
 source tools/x-server.sh
 
-qorvel_prepare_host
+qorvel_prepare_host_for_tests
 qorvel_pick_wine
 # How Wine 10's 32-bit programs run, found as for Wine 8, in its root.
 read -r wine10_loader wine10_win32_route <<<"$(
