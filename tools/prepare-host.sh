@@ -123,7 +123,8 @@ qorvel_make_wine10_root() {
   for making in "$root".making-*; do
     if [ -d "$making" ]; then
       # A make cut short may have left its root's system folders mounted.
-      findmnt -rn -o TARGET | grep -F "$making/" | sort -r | xargs -r umount -l
+      findmnt -rn -o TARGET | awk -v below="$making/" 'index($0, below) == 1' |
+        sort -r | xargs -r umount -l
       rm -rf --one-file-system "$making"
     fi
     rm -f "$making"
