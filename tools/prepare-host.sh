@@ -137,10 +137,11 @@ qorvel_make_wine10_root() {
     echo "debootstrap failed (its log: $making.log)" >&2
     return 1
   }
-  QORVEL_WINE_ROOT=$making "$qorvel_tools/../cmake/in-wine-root" sh -c '
+  # From the clone, with no prefix named: the root sees nothing else.
+  (cd "$qorvel_tools/.." && unset WINEPREFIX && QORVEL_WINE_ROOT=$making cmake/in-wine-root sh -c '
     dpkg --add-architecture i386 && apt-get update -qq &&
       DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$@"' \
-    sh wine wine32:i386 wine64 "${qorvel_wine_rendering_packages[@]}" >>"$making.log" 2>&1 || {
+    sh wine wine32:i386 wine64 "${qorvel_wine_rendering_packages[@]}") >>"$making.log" 2>&1 || {
     echo "installing Wine 10 in $making failed (its log: $making.log)" >&2
     return 1
   }
