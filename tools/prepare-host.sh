@@ -11,23 +11,34 @@
 # Left as it is: every folder's owner and permissions, and the machine's
 # binfmt_misc entries. 32-bit programs reach qemu-i386 through an entry in a
 # private namespace (cmake/with-qemu-i386); Wine runs as the caller, and as
-# root without the right to pass over file modes (cmake/wine-run).
+# root without the right to pass over file modes (cmake/wine-run). Nothing
+# is mounted into the Debian 13 root on the machine: each program run there
+# binds what it needs in a mount namespace of its own (cmake/in-wine-root).
 set -euo pipefail
 qorvel_tools=$(dirname "${BASH_SOURCE[0]}")
 source "$qorvel_tools/debian-mirror.sh"
 
-qorvel_packages=(
-  cmake ninja-build g++ googletest libgtest-dev
-  g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
-  wine wine64 wine32:i386
-  xvfb xauth xdotool x11-utils imagemagick fonts-liberation fonts-wine
+# What Wine draws with, on this machine and in the Debian 13 root alike.
+qorvel_wine_rendering_packages=(
+  fonts-liberation fonts-wine
   # Without these, 32-bit Wine draws text unlike 64-bit Wine.
   libxrender1:i386 libxrandr2:i386 libxinerama1:i386 libxfixes3:i386
   libxxf86vm1:i386 libxi6:i386 libxcursor1:i386 libxcomposite1:i386
-  zip
+)
+
+qorvel_packages=(
+  cmake ninja-build g++ googletest libgtest-dev
+  g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
+  wine wine64 wine32:i386 "${qorvel_wine_rendering_packages[@]}"
+  xvfb xauth xdotool x11-utils imagemagick
+  zip debootstrap
   # The icon's tests read its compressed image back with zlib.
   zlib1g-dev
 )
+
+# Where the Windows tests find Debian 13's Wine 10 (cmake/in-wine-root runs
+# programs there): one root for the whole machine, made once.
+qorvel_wine10_root=/var/lib/qorvel/debian13-root
 
 # Says what is about to change and why. Fails, changing nothing, unless
 # root: the step that asked then ends, even where its own caller goes on.
@@ -101,11 +112,62 @@ qorvel_install_qemu_i386() {
     -t "$codename-backports" qemu-user >/dev/null
 }
 
+# Debian 13 with its Wine 10 in a root folder, from the mirror of this
+# machine's apt sources. Made in a folder beside it and renamed into place
+# once complete, so that a make cut short is never taken for a root: its
+# folder is removed at the next make.
+qorvel_make_wine10_root() {
+  local root=$qorvel_wine10_root making mirror keyring started=$SECONDS
+  [ -d "$root" ] && return 0
+  read -r mirror keyring <<<"$(qorvel_debian_mirror "$(. /etc/os-release && echo "$VERSION_CODENAME")")"
+  if [ -z "$mirror" ]; then
+    echo "No Debian mirror in the apt sources: cannot make $root" >&2
+    return 1
+  fi
+  qorvel_host_change "making a Debian 13 root with Wine 10 in $root from $mirror (about 2.5 GiB)" \
+    "the Windows tests run under Debian 13's Wine 10 too, which Debian 12 cannot install" || return 1
+  for making in "$root".making-*; do
+    if [ -d "$making" ]; then
+      # A make cut short may have left its root's system folders mounted.
+      findmnt -rn -o TARGET | awk -v below="$making/" 'index($0, below) == 1' |
+        sort -r | xargs -r umount -l
+      rm -rf --one-file-system "$making"
+    fi
+    rm -f "$making"
+  done
+  mkdir -p "$(dirname "$root")"
+  making=$(mktemp -d "$root.making-XXXXXX")
+  chmod 755 "$making"
+  debootstrap --variant=minbase --include=ca-certificates ${keyring:+--keyring="$keyring"} \
+    trixie "$making" "$mirror" >"$making.log" 2>&1 || {
+    echo "debootstrap failed (its log: $making.log)" >&2
+    return 1
+  }
+  # From the clone, with no prefix named: the root sees nothing else.
+  (cd "$qorvel_tools/.." && unset WINEPREFIX && QORVEL_WINE_ROOT=$making cmake/in-wine-root sh -c '
+    dpkg --add-architecture i386 && apt-get update -qq &&
+      DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$@"' \
+    sh wine wine32:i386 wine64 "${qorvel_wine_rendering_packages[@]}") >>"$making.log" 2>&1 || {
+    echo "installing Wine 10 in $making failed (its log: $making.log)" >&2
+    return 1
+  }
+  mv -T "$making" "$root"
+  rm -f "$making.log"
+  echo "The Debian 13 root was made in $((SECONDS - started)) s"
+}
+
 # What the demo and the tests need. Without qemu-i386 the commands say what
 # they cannot do: the tests fail, the demo shows the 64-bit build.
 qorvel_prepare_host() {
   qorvel_install_packages
   qorvel_install_qemu_i386 || true
+}
+
+# What the tests need besides: without the Debian 13 root, the tests under
+# Wine 10 fail, saying so.
+qorvel_prepare_host_for_tests() {
+  qorvel_prepare_host
+  qorvel_make_wine10_root || true
 }
 
 # A disk that fills up, for the tests of a full disk; root only, as a mount
@@ -126,5 +188,5 @@ qorvel_unmount_small_disk() {  # folder
 }
 
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then
-  qorvel_prepare_host
+  qorvel_prepare_host_for_tests
 fi

@@ -9,8 +9,11 @@ qorvel_cmake=$(dirname "${BASH_SOURCE[0]}")/../cmake
 # which programs reach through cmake/wine-run once QORVEL_I386_BY_QEMU=1);
 # or not at all. Without a working wine32, 64-bit programs need Wine's own
 # 64-bit loader, since the `wine` command would pick the 32-bit one.
+# The Wine is this machine's, or that of the root folder that
+# QORVEL_WINE_ROOT names (cmake/in-wine-root).
 qorvel_pick_wine() {
-  if /usr/lib/wine/wine --version >/dev/null 2>&1; then
+  local in_root=$qorvel_cmake/in-wine-root
+  if "$in_root" /usr/lib/wine/wine --version >/dev/null 2>&1; then
     export QORVEL_WINE=wine QORVEL_WIN32_ROUTE=wine32
     return 0
   fi
@@ -34,10 +37,11 @@ qorvel_why_no_qemu_i386_namespace() {
   unshare --user --mount true 2>/dev/null || echo "this machine allows no user and mount namespaces"
 }
 
-# Whether 32-bit Wine starts through qemu-i386's namespace here.
+# Whether 32-bit Wine (this machine's, or the root folder's) starts through
+# qemu-i386's namespace here.
 qorvel_qemu_i386_runs_wine() {
   [ -x /usr/bin/qemu-i386 ] &&
-    "$qorvel_cmake/with-qemu-i386" /usr/lib/wine/wine --version >/dev/null 2>&1
+    "$qorvel_cmake/with-qemu-i386" "$qorvel_cmake/in-wine-root" /usr/lib/wine/wine --version >/dev/null 2>&1
 }
 
 # A throwaway Wine prefix with unmanaged windows (without a window manager,

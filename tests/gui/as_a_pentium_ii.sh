@@ -16,6 +16,12 @@
 set -euo pipefail
 
 source "$(dirname "$0")/../../tools/wine.sh"
+# The floor is Qorvel's own code's, whichever Wine runs it: the case runs
+# under this machine's Wine, whose prefix it was given.
+if [ -n "${QORVEL_WINE_ROOT:-}" ]; then
+  echo "SKIPPED (as_a_pentium_ii): it runs under this machine's Wine, not the root folder's"
+  exit 77
+fi
 cannot=$(qorvel_why_no_qemu_i386_namespace)
 if [ -n "$cannot" ]; then
   echo "SKIPPED (as_a_pentium_ii): $cannot"

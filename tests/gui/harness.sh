@@ -9,6 +9,13 @@
 set -euo pipefail
 : "${QORVEL_EXE:?}" "${GUI_STAND_IN_GAME:?}" "${GUI_PROBE:?}" "${GUI_WINE_RUN:?}"
 : "${GUI_WORK:?}" "${GUI_ARTEFACTS:?}" "${WINEPREFIX:?}" "${QORVEL_WINE:?}"
+# Under the Wine of a root folder (QORVEL_WINE_ROOT), the cases' folders and
+# screenshots are that Wine's own, so that one build's runs under two Wines
+# can go side by side and keep what each showed.
+if [ -n "${QORVEL_WINE_ROOT:-}" ]; then
+  GUI_WORK=$GUI_WORK/${QORVEL_WINE_ROOT##*/}
+  GUI_ARTEFACTS=$GUI_ARTEFACTS/${QORVEL_WINE_ROOT##*/}
+fi
 
 source "$(dirname "${BASH_SOURCE[0]}")/game_folder.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../../tools/x-server.sh"
