@@ -105,6 +105,11 @@ bool HeroBackup::foundElsewhere(int costume, const Fingerprint& bytes) {
   return files_.fileExists(backupCopyPath(costume)) && copyFingerprint(costume) == bytes;
 }
 
+void HeroBackup::reportDispute(int costume) {
+  report_.paragraph(texts::filled(texts::CopiesDisagree, {{texts::Path, files_.fullPathName(costumePath(costume))},
+                                                          {texts::OtherPath, files_.fullPathName(backupCopyPath(costume))}}));
+}
+
 void HeroBackup::moveAside(const std::string& path, const Fingerprint& bytes, std::string_view what) {
   std::string nowAt = setAside_.moveAside(path, bytes, what, folder_);
   report_.movedAside(files_.fullPathName(path), std::move(nowAt));
@@ -126,8 +131,7 @@ Keeping HeroBackup::keep(int costume, MissingCostume missing) {
       if (files_.fileExists(costumeFile) && !models_.writtenAsAModel(costumeFile)) {
         const Fingerprint inPlace = copyStep_.fingerprintOf(costumeFile);
         if (inPlace != copied && !models_.holdAModel(inPlace)) {
-          report_.paragraph(texts::filled(texts::CopiesDisagree, {{texts::Path, files_.fullPathName(costumeFile)},
-                                                                  {texts::OtherPath, files_.fullPathName(backupCopyPath(costume))}}));
+          reportDispute(costume);
           return Keeping::Disputed;
         }
       }
@@ -255,8 +259,7 @@ HeroBackup::Restored HeroBackup::restore(int costume) {
     }
     if (inPlace && !models_.holdAModel(*inPlace)) {
       if (!recorded) {
-        report_.paragraph(texts::filled(texts::CopiesDisagree, {{texts::Path, files_.fullPathName(costumeFile)},
-                                                                {texts::OtherPath, files_.fullPathName(backupCopy)}}));
+        reportDispute(costume);
         return Restored::Disputed;
       }
       moveAside(costumeFile, *inPlace, SetAside::Costume);

@@ -117,6 +117,9 @@ class HeroBackup {
   // Whether the bytes are a model's or the backup copy's.
   bool foundElsewhere(int costume, const Fingerprint& bytes);
   void moveAside(const std::string& path, const Fingerprint& bytes, std::string_view what);
+  // Tells that the costume and its backup copy differ, with no record to
+  // tell which one is the original.
+  void reportDispute(int costume);
   void record(std::string_view name, const Fingerprint& fingerprint);
   void recordFromCopy(std::string_view name, const Fingerprint& fingerprint);
 

@@ -23,10 +23,16 @@ Opened openedWhileHeld(MessageStep& messages, Open&& open) {
   return opened;
 }
 
-Opened openSource(FileSystem& files, MessageStep& messages, const std::string& path) {
+enum class ReadFor {
+  Copy,
+  Replacing,  // the file is to be written over: a failure is the one that writing over it gives
+};
+
+Opened openSource(FileSystem& files, MessageStep& messages, const std::string& path, ReadFor readFor = ReadFor::Copy) {
   Opened source = openedWhileHeld(messages, [&] { return files.openToCopyFrom(path); });
-  if (source.error) throw EFOpenError(files.fullPathName(path), files.systemErrorText(source.error));
-  return source;
+  if (!source.error) return source;
+  if (readFor == ReadFor::Replacing) throw EFCreateError(files.fullPathName(path), files.systemErrorText(source.error));
+  throw EFOpenError(files.fullPathName(path), files.systemErrorText(source.error));
 }
 
 Fingerprint fingerprintOfOpen(FileSystem& files, MessageStep& messages, OpenFile& file, const std::string& path) {
@@ -214,8 +220,7 @@ Fingerprint CopyStep::fingerprintOf(const std::string& path) {
 }
 
 Fingerprint CopyStep::fingerprintOfReplaced(const std::string& path) {
-  Opened file = openedWhileHeld(messages_, [&] { return files_.openToCopyFrom(path); });
-  if (file.error) throw EFCreateError(files_.fullPathName(path), files_.systemErrorText(file.error));
+  Opened file = openSource(files_, messages_, path, ReadFor::Replacing);
   return fingerprintOfOpen(files_, messages_, *file.file, path);
 }
 

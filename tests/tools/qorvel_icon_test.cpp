@@ -34,7 +34,7 @@ struct StoredImage {
   bool png;
 };
 constexpr StoredImage StoredImages[] = {
-    {16, 16, 16, 4, false}, {24, 24, 16, 4, false}, {32, 32, 0, 8, false}, {48, 48, 16, 4, false},
+    {16, 16, 16, 4, false}, {24, 24, 16, 4, false}, {32, 32, 16, 4, false}, {48, 48, 16, 4, false},
     {256, 0, 0, 32, true},
 };
 

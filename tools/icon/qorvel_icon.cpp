@@ -63,10 +63,10 @@ IconDesign design32() {
       .size = 32,
       .samplesPerAxis = 1,
       .tile = {0, 0, 32, 32, 6},
-      .bandHeight = 4,
+      .bandHeight = 8,
       .rain = {.glyphs = Glyphs, .glyphWidth = 3, .cellSpacing = 1, .strokeWidth = 1,
                .firstColumnLeft = 1, .columnPitch = 4, .rowPitch = 5,
-               .streams = {{2, 3, 3}, {0, 6, 5}, {3, 2, 2}, {1, 5, 4}, {4, 4, 3}, {2, 7, 6}, {0, 3, 3}, {3, 5, 4}}},
+               .streams = {{2, 3, 3}, {0, 6, 3}, {3, 2, 3}, {1, 5, 3}, {4, 4, 3}, {2, 7, 3}, {0, 3, 3}, {3, 5, 3}}},
       .figure = {.head = {16, 12.5, 6.5, 8}, .neck = {13, 18, 19, 24, 0},
                  .shoulders = {16, 33, 14, 10}, .rimWidth = 1},
       .glasses = {{{10, 10, 15, 11, 0}, Glint}, {{17, 10, 22, 11, 0}, Glint}, {{15, 10, 17, 11, 0}, Lens},
@@ -100,7 +100,7 @@ IconDesign design48() {
 IconDesign design256() {
   return IconDesign{
       .size = 256,
-      .samplesPerAxis = 2,
+      .samplesPerAxis = 1,
       .tile = {0, 0, 256, 256, 48},
       .bandHeight = 1,
       .rain = {.glyphs = Glyphs, .glyphWidth = 3, .cellSpacing = 10, .strokeWidth = 5,
@@ -132,7 +132,7 @@ std::vector<IconEntry> qorvelIconEntries() {
   return {
       {drawQorvelIcon(16), EntryFormat::Bmp4Bit},
       {drawQorvelIcon(24), EntryFormat::Bmp4Bit},
-      {drawQorvelIcon(32), EntryFormat::Bmp8Bit},
+      {drawQorvelIcon(32), EntryFormat::Bmp4Bit},
       {drawQorvelIcon(48), EntryFormat::Bmp4Bit},
       {drawQorvelIcon(256), EntryFormat::Png},
   };
