@@ -2,6 +2,8 @@
 // whatever happens to the backup folders between starts.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "costumes/costume_manager.h"
 #include "costumes/errors.h"
 #include "tests/core/counting_message_step.h"
@@ -386,6 +388,179 @@ TEST_F(OriginalsTest, AnOldBackupGetsItsRecordAndThenNoStartReadsACostume) {
   EXPECT_EQ(files.callsOf("open"), (std::vector<std::string>{GameActors + "back\\originals.sha256",
                                                              GameActors + "back1\\originals.sha256"}));
   EXPECT_TRUE(files.callsOf("create").empty());
+}
+
+// Every content that a file under the actors folder holds, unfinished
+// copies and records aside: none of it may be lost by a start or a run.
+std::multiset<std::string> contentsUnderActors(const FakeFileSystem& files) {
+  std::multiset<std::string> held;
+  for (const auto& [path, file] : files.files) {
+    if (!path.starts_with(GameActors) || path.ends_with(".partial") || path.ends_with("originals.sha256")) continue;
+    if (path.ends_with("back.txt")) continue;
+    held.insert(file.content);
+  }
+  return held;
+}
+
+void expectNothingLost(const std::multiset<std::string>& before, const FakeFileSystem& files) {
+  const auto after = contentsUnderActors(files);
+  for (const auto& content : before) EXPECT_TRUE(after.contains(content)) << "lost: " << content.substr(0, 40);
+}
+
+// A record lost, or failing its own check, beside a damaged copy of an
+// original still in place: the copy and the costume differ, and nothing
+// tells which one is the original. Neither is written over: a restore
+// leaves the costume as it is, a swap moves it aside first; the box says
+// which two files disagree, and the record made again does not name the
+// copy.
+TEST_F(OriginalsTest, ALostRecordBesideADamagedCopyCostsNoOriginal) {
+  start();
+  const FakeFileSystem started = files;
+  struct Record {
+    const char* what;
+    std::function<void(FakeFileSystem&)> apply;
+  };
+  const Record records[] = {
+      {"record deleted", [](FakeFileSystem& f) { f.files.erase(GameActors + "back\\originals.sha256"); }},
+      {"record failing its check", [](FakeFileSystem& f) { f.files.at(GameActors + "back\\originals.sha256").content[70] ^= 1; }},
+  };
+  const std::string costume = "Ghost_Costume03.dcx";
+  for (const Record& r : records) {
+    for (const BackupCopyDamage& damage : BackupCopyDamages) {
+      for (const int ghost : {Restore, Neo}) {
+        SCOPED_TRACE(std::string{r.what} + ", copy " + damage.name + (ghost == Neo ? ", then a swap" : ", then a restore"));
+        files = started;
+        r.apply(files);
+        damage.apply(content("back\\" + costume));
+        const auto before = contentsUnderActors(files);
+
+        const std::string atStart = failureOf<EReport>([&] { start(); });
+        const std::string dispute = texts::filled(
+            texts::CopiesDisagree,
+            {{texts::Path, "full:" + GameActors + costume}, {texts::OtherPath, "full:" + GameActors + "back\\" + costume}});
+        EXPECT_NE(atStart.find(dispute), std::string::npos) << atStart;
+        const std::string atRun = failureOf<EReport>([&] { run(ghost, Restore); });
+        EXPECT_NE(atRun.find(dispute), std::string::npos) << atRun;
+
+        expectNothingLost(before, files);
+        const auto record = OriginalsRecord::parse(content("back\\originals.sha256"), GhostFiles);
+        EXPECT_TRUE(record.intact);
+        EXPECT_EQ(record.record.find(costume), std::nullopt);
+        if (ghost == Restore) {
+          EXPECT_EQ(content(costume), original(costume));
+        } else {
+          EXPECT_EQ(content(costume), model(Neo));
+          EXPECT_EQ(content("back\\set-aside\\" + MovedAsideAt + " costume " + costume), original(costume));
+        }
+      }
+    }
+  }
+}
+
+// Ghost wears Neo, and a careless tool writes a record whose check line is
+// right but whose entries name the bytes in place: Neo's. A model's bytes
+// are never kept as an original, whatever a record says: dressing Ghost as
+// Morpheus keeps the true copies, and a restore never puts Neo back.
+TEST_F(OriginalsTest, ARecordNamingAModelsBytesKeepsNothingOverTheTrueCopies) {
+  start();
+  run(Neo, Restore);
+  content("back\\originals.sha256") = recordOf(GhostFiles, [](std::string_view) { return model(Neo); });
+  start();
+  run(Morpheus, Restore);
+  for (int i = 1; i <= GhostFiles.costumeCount; ++i) {
+    const std::string name{GhostFiles.costume(i)};
+    EXPECT_EQ(content("back\\" + name), original(name)) << name;
+    EXPECT_EQ(content(name), model(Morpheus)) << name;
+  }
+  EXPECT_THROW(run(Restore, Restore), EReport);
+  for (int i = 1; i <= GhostFiles.costumeCount; ++i) {
+    const std::string name{GhostFiles.costume(i)};
+    EXPECT_NE(content(name), model(Neo)) << name;
+    EXPECT_EQ(content("back\\" + name), original(name)) << name;
+  }
+}
+
+// A record that checks itself but names wrong digests of the right sizes:
+// where a costume and its copy agree, neither a model's bytes, the bytes
+// decide. A swap goes ahead, a restore restores, and the record is made
+// again from them.
+TEST_F(OriginalsTest, ARecordOfWrongDigestsStrandsNoOriginal) {
+  start();
+  const FakeFileSystem started = files;
+  const auto wrong = [](std::string_view name) {
+    std::string bytes = original(name);
+    bytes.back() = '!';
+    return bytes;
+  };
+  for (const int ghost : {Neo, Restore}) {
+    SCOPED_TRACE(ghost == Neo ? "a swap" : "a restore");
+    files = started;
+    content("back\\originals.sha256") = recordOf(GhostFiles, wrong);
+    start();
+    EXPECT_EQ(failureOf<EReport>([&] { run(ghost, Restore); }), recordMadeAgain("back\\"));
+    for (int i = 1; i <= GhostFiles.costumeCount; ++i) {
+      const std::string name{GhostFiles.costume(i)};
+      EXPECT_EQ(content(name), ghost == Neo ? model(Neo) : original(name)) << name;
+    }
+    run(Restore, Restore);
+    expectOriginalsRecorded(files);
+    for (int i = 1; i <= GhostFiles.costumeCount; ++i) {
+      EXPECT_EQ(content(std::string{GhostFiles.costume(i)}), original(GhostFiles.costume(i)));
+    }
+  }
+}
+
+// A costume that is neither its original nor a model's bytes (a skin the
+// player installed, another tool's change, a patch) is moved aside before a
+// swap or a restore writes there, and the box says where it is now.
+TEST_F(OriginalsTest, ACostumeChangedSinceTheBackupIsMovedAsideNotWrittenOver) {
+  start();
+  const FakeFileSystem started = files;
+  const std::string aside = "back\\set-aside\\" + MovedAsideAt + " costume Ghost_Costume04.dcx";
+  for (const int ghost : {Neo, Restore}) {
+    SCOPED_TRACE(ghost == Neo ? "a swap" : "a restore");
+    files = started;
+    content("Ghost_Costume04.dcx") = "a skin the player installed";
+    const auto before = contentsUnderActors(files);
+    start();
+    EXPECT_EQ(failureOf<EReport>([&] { run(ghost, Restore); }), movedAsideBox({{"Ghost_Costume04.dcx", aside}}));
+    EXPECT_EQ(content(aside), "a skin the player installed");
+    EXPECT_EQ(content("Ghost_Costume04.dcx"), ghost == Neo ? model(Neo) : original("Ghost_Costume04.dcx"));
+    expectNothingLost(before, files);
+  }
+}
+
+// Moved aside: never over a file there (a name taken gets a number), the
+// same bytes kept once however often they are moved, and a file that
+// cannot be moved is not written over.
+TEST_F(OriginalsTest, MovingAsideTakesNoNameTwiceKeepsBytesOnceAndWritesOverNothingItCannotMove) {
+  start();
+  const std::string folder = "back\\set-aside\\";
+  const std::string stem = folder + MovedAsideAt + " costume Ghost_Costume02";
+  const FakeFileSystem started = files;
+
+  files.folders.insert(GameActors + "back\\set-aside");
+  files.files[GameActors + stem + ".dcx"] = FakeFile{"set aside before"};
+  content("Ghost_Costume02.dcx") = "a skin";
+  EXPECT_EQ(failureOf<EReport>([&] { run(Neo, Restore); }),
+            movedAsideBox({{"Ghost_Costume02.dcx", stem + " (2).dcx"}}));
+  EXPECT_EQ(content(stem + ".dcx"), "set aside before");
+  EXPECT_EQ(content(stem + " (2).dcx"), "a skin");
+
+  // The same skin again: it is kept once, and the box names where it is.
+  content("Ghost_Costume02.dcx") = "a skin";
+  EXPECT_EQ(failureOf<EReport>([&] { run(Restore, Restore); }),
+            movedAsideBox({{"Ghost_Costume02.dcx", stem + " (2).dcx"}}));
+  EXPECT_EQ(files.filesIn(GameActors + folder).size(), 2u);
+  EXPECT_EQ(content("Ghost_Costume02.dcx"), original("Ghost_Costume02.dcx"));
+
+  files = started;
+  content("Ghost_Costume02.dcx") = "a skin";
+  files.refuseNewFilesIn.insert(GameActors + "back\\set-aside");
+  files.folders.insert(GameActors + "back\\set-aside");
+  EXPECT_EQ(failureOf<EMoveAsideError>([&] { run(Neo, Restore); }),
+            message(texts::CannotMoveAside, "full:" + GameActors + "Ghost_Costume02.dcx", "System text 5"));
+  EXPECT_EQ(content("Ghost_Costume02.dcx"), "a skin");
 }
 
 // With its copy gone, a costume that is neither its recorded original nor
