@@ -32,7 +32,8 @@ make_game() {  # [costume_bytes]
 }
 
 # Backups as an earlier start left them, each file's content its own, so
-# that a restore shows where every file came from, with their records.
+# that a restore shows where every file came from, with their records; the
+# heroes wear Neo since, as Qorvel dresses them: the model's bytes and time.
 make_backups() {
   local folder name
   for folder in back back1; do
@@ -41,9 +42,11 @@ make_backups() {
   done
   for name in "${ghost_costumes[@]}"; do
     fill "$actors/back/$name" "backup $name" 30001
+    cp -p "$actors/neo.dcx" "$actors/$name"
   done
   for name in "${niobe_costumes[@]}"; do
     fill "$actors/back1/$name" "backup $name" 30001
+    cp -p "$actors/neo.dcx" "$actors/$name"
   done
   write_record back "${ghost_costumes[@]}"
   write_record back1 "${niobe_costumes[@]}"
