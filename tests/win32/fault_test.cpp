@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <set>
 
 #include "app/win32/win32_file_system.h"
 #include "app/win32/module_path.h"
@@ -129,6 +130,56 @@ void expectUsableAfterwards(const GameFolder& game, std::size_t padTo = 0) {
   later.run(NothingSelected, NothingSelected);
   expectEveryOriginalInPlace(game, padTo);
   expectNoModelKept(game, padTo);
+}
+
+// Every content that a file under the actors folder holds, unfinished
+// copies, records and markers aside.
+std::multiset<std::string> contentsUnderActors(const GameFolder& game) {
+  std::multiset<std::string> held;
+  for (const std::string& path : filesUnder(game.actors())) {
+    if (path.ends_with(".partial") || path.ends_with("originals.sha256") || path.ends_with("back.txt")) continue;
+    held.insert(readFile(path));
+  }
+  return held;
+}
+
+// Bytes that exist only once under the actors folder are never lost: not
+// an original whose record was lost while its copy was damaged, not a
+// costume changed since the backup. The next start and a swap or a
+// restore move such bytes aside before they write there, and say so.
+TEST(Faults, BytesThatExistOnlyOnceAreNeverLost) {
+  struct Case {
+    const char* what;
+    std::function<void(const GameFolder&)> apply;
+  };
+  const Case cases[] = {
+      {"a lost record beside a damaged copy",
+       [](const GameFolder& game) {
+         removeFile(game.actors() + "back\\originals.sha256");
+         writeFile(game.actors() + "back\\Ghost_Costume03.dcx", originalContent("Ghost_Costume03.dcx").substr(0, 10));
+       }},
+      {"a costume changed since the backup",
+       [](const GameFolder& game) { writeFile(game.actors() + "Ghost_Costume04.dcx", "a skin the player installed"); }},
+  };
+  for (const Case& c : cases) {
+    for (const int ghost : {Neo, NothingSelected}) {
+      SCOPED_TRACE(std::string{c.what} + (ghost == Neo ? ", then a swap" : ", then a restore"));
+      GameFolder game;
+      Start first{game};
+      first.backUpOriginals();
+      c.apply(game);
+      const auto before = contentsUnderActors(game);
+      Start next{game};
+      try {
+        next.backUpOriginals();
+      } catch (const EReport&) {
+        // What the start found is told; the run says it again.
+      }
+      EXPECT_THROW(next.run(ghost, NothingSelected), EReport);
+      const auto after = contentsUnderActors(game);
+      for (const auto& content : before) EXPECT_TRUE(after.contains(content)) << "lost: " << content.substr(0, 40);
+    }
+  }
 }
 
 TEST(Faults, TheGameHoldingACostumeOpenStopsARunBeforeItIsTouched) {

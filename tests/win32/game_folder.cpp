@@ -169,6 +169,25 @@ std::string listFolder(const std::string& folder) {
   return list;
 }
 
+std::vector<std::string> filesUnder(const std::string& folder) {
+  std::vector<std::string> paths;
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW((toWidePath(folder) + L"*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return paths;
+  do {
+    const std::string name = toUtf8(found.cFileName);
+    if (name == "." || name == "..") continue;
+    if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+      const auto inside = filesUnder(folder + name + "\\");
+      paths.insert(paths.end(), inside.begin(), inside.end());
+    } else {
+      paths.push_back(folder + name);
+    }
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+  return paths;
+}
+
 FILETIME lastWriteTime(const std::string& path) {
   UniqueHandle file = openForTest(path, GENERIC_READ, OPEN_EXISTING);
   FILETIME written{};

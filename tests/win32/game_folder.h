@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/win32/unique_handle.h"
 
@@ -65,6 +66,8 @@ void removeFile(const std::string& path);
 void setReadOnly(const std::string& path);
 // The names in a folder, sorted, without "." and "..".
 std::string listFolder(const std::string& folder);
+// The full paths of the files in a folder and in every folder inside it.
+std::vector<std::string> filesUnder(const std::string& folder);
 
 FILETIME lastWriteTime(const std::string& path);
 // Sets the last-write time from a local time.
