@@ -106,8 +106,9 @@ bool HeroBackup::foundElsewhere(int costume, const Fingerprint& bytes) {
 }
 
 void HeroBackup::reportDispute(int costume) {
-  report_.paragraph(texts::filled(texts::CopiesDisagree, {{texts::Path, files_.fullPathName(costumePath(costume))},
-                                                          {texts::OtherPath, files_.fullPathName(backupCopyPath(costume))}}));
+  report_.paragraph(texts::filled(texts::CopiesDisagree,
+                                  {{texts::Path, files_.fullPathName(costumePath(costume))},
+                                   {texts::OtherPath, files_.fullPathName(backupCopyPath(costume))}}));
 }
 
 void HeroBackup::moveAside(const std::string& path, const Fingerprint& bytes, std::string_view what) {

@@ -219,7 +219,9 @@ TEST_F(OriginalsTest, TheLastIntactOriginalIsKeptAgainBeforeItIsOverwritten) {
       start();  // reads no costume: it notices nothing
 
       std::vector<std::string> told;
-      if (!aModel) told.push_back(texts::movedAsideMessage({{"full:" + GameActors + copy, "full:" + GameActors + aside}}));
+      if (!aModel) {
+        told.push_back(texts::movedAsideMessage({{"full:" + GameActors + copy, "full:" + GameActors + aside}}));
+      }
       told.push_back(message(texts::BackupCopyMadeAgain, "full:" + GameActors + copy));
       EXPECT_EQ(failureOf<EReport>([&] { run(ghost, Restore); }), texts::reportMessage(told));
       if (!aModel) {
@@ -422,13 +424,15 @@ TEST_F(OriginalsTest, ALostRecordBesideADamagedCopyCostsNoOriginal) {
   };
   const Record records[] = {
       {"record deleted", [](FakeFileSystem& f) { f.files.erase(GameActors + "back\\originals.sha256"); }},
-      {"record failing its check", [](FakeFileSystem& f) { f.files.at(GameActors + "back\\originals.sha256").content[70] ^= 1; }},
+      {"record failing its check",
+       [](FakeFileSystem& f) { f.files.at(GameActors + "back\\originals.sha256").content[70] ^= 1; }},
   };
   const std::string costume = "Ghost_Costume03.dcx";
   for (const Record& r : records) {
     for (const BackupCopyDamage& damage : BackupCopyDamages) {
       for (const int ghost : {Restore, Neo}) {
-        SCOPED_TRACE(std::string{r.what} + ", copy " + damage.name + (ghost == Neo ? ", then a swap" : ", then a restore"));
+        SCOPED_TRACE(std::string{r.what} + ", copy " + damage.name +
+                     (ghost == Neo ? ", then a swap" : ", then a restore"));
         files = started;
         r.apply(files);
         damage.apply(content("back\\" + costume));
@@ -437,7 +441,8 @@ TEST_F(OriginalsTest, ALostRecordBesideADamagedCopyCostsNoOriginal) {
         const std::string atStart = failureOf<EReport>([&] { start(); });
         const std::string dispute = texts::filled(
             texts::CopiesDisagree,
-            {{texts::Path, "full:" + GameActors + costume}, {texts::OtherPath, "full:" + GameActors + "back\\" + costume}});
+            {{texts::Path, "full:" + GameActors + costume},
+             {texts::OtherPath, "full:" + GameActors + "back\\" + costume}});
         EXPECT_NE(atStart.find(dispute), std::string::npos) << atStart;
         const std::string atRun = failureOf<EReport>([&] { run(ghost, Restore); });
         EXPECT_NE(atRun.find(dispute), std::string::npos) << atRun;
