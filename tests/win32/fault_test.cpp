@@ -1,7 +1,8 @@
 // Faults a player meets: the game holding files, files missing or read-only,
 // folders that cannot be made, the tool killed midway, a full disk, a huge
-// file, unusual game folders. Whatever happens, the failure is reported and
-// every original costume stays on disk, in place or in its backup folder.
+// file, unusual game folders. Whatever happens, the failure is reported,
+// every original costume stays on disk, in place or in its backup folder,
+// and no start or run loses bytes that exist only once under actors.
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <winioctl.h>
@@ -28,12 +29,50 @@ namespace qorvel::testing {
 namespace {
 
 
-// One start of the tool in a game folder, without its window.
+// Every content that a file under the actors folder holds, unfinished
+// copies, records and markers aside.
+std::multiset<std::string> contentsUnderActors(const GameFolder& game) {
+  std::multiset<std::string> held;
+  for (const std::string& path : filesUnder(game.actors())) {
+    if (path.ends_with(".partial") || path.ends_with("originals.sha256") || path.ends_with("back.txt")) continue;
+    try {
+      held.insert(readFile(path));
+    } catch (const std::exception&) {
+      // Held open by the test, shared with nobody: nothing changes it meanwhile.
+    }
+  }
+  return held;
+}
+
+// Checks, when it goes, that every content held under the actors folder
+// when it came is still held there, by some file: whatever fails, a start
+// or a run loses no bytes that exist only once.
+class NothingLost {
+ public:
+  explicit NothingLost(const GameFolder& game) : game_(game), before_(contentsUnderActors(game)) {}
+  NothingLost(const NothingLost&) = delete;
+  NothingLost& operator=(const NothingLost&) = delete;
+  ~NothingLost() {
+    const auto after = contentsUnderActors(game_);
+    for (const auto& content : before_) EXPECT_TRUE(after.contains(content)) << "lost: " << content.substr(0, 40);
+  }
+
+ private:
+  const GameFolder& game_;
+  std::multiset<std::string> before_;
+};
+
+// One start of the tool in a game folder, without its window. Each start
+// and run of it loses nothing that exists only once.
 class Start {
  public:
   explicit Start(const GameFolder& game) : game_(game) {}
-  void backUpOriginals() { manager_.backUpOriginals(game_.tool()); }
+  void backUpOriginals() {
+    const NothingLost check{game_};
+    manager_.backUpOriginals(game_.tool());
+  }
   void run(int ghost, int niobe) {
+    const NothingLost check{game_};
     FixedLists lists{ghost, niobe};
     manager_.okAndPlay(lists);
   }
@@ -132,17 +171,6 @@ void expectUsableAfterwards(const GameFolder& game, std::size_t padTo = 0) {
   expectNoModelKept(game, padTo);
 }
 
-// Every content that a file under the actors folder holds, unfinished
-// copies, records and markers aside.
-std::multiset<std::string> contentsUnderActors(const GameFolder& game) {
-  std::multiset<std::string> held;
-  for (const std::string& path : filesUnder(game.actors())) {
-    if (path.ends_with(".partial") || path.ends_with("originals.sha256") || path.ends_with("back.txt")) continue;
-    held.insert(readFile(path));
-  }
-  return held;
-}
-
 // Bytes that exist only once under the actors folder are never lost: not
 // an original whose record was lost while its copy was damaged, not a
 // costume changed since the backup. The next start and a swap or a
@@ -168,7 +196,7 @@ TEST(Faults, BytesThatExistOnlyOnceAreNeverLost) {
       Start first{game};
       first.backUpOriginals();
       c.apply(game);
-      const auto before = contentsUnderActors(game);
+      // Start checks, at each start and run, that nothing was lost.
       Start next{game};
       try {
         next.backUpOriginals();
@@ -176,8 +204,6 @@ TEST(Faults, BytesThatExistOnlyOnceAreNeverLost) {
         // What the start found is told; the run says it again.
       }
       EXPECT_THROW(next.run(ghost, NothingSelected), EReport);
-      const auto after = contentsUnderActors(game);
-      for (const auto& content : before) EXPECT_TRUE(after.contains(content)) << "lost: " << content.substr(0, 40);
     }
   }
 }
