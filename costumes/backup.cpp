@@ -71,12 +71,19 @@ std::string HeroBackup::backupCopyPath(int costume) const {
 
 std::string HeroBackup::recordPath() const { return folder_ + std::string{OriginalsRecord::FileName}; }
 
-// A record that cannot be read, is far too large or fails its own check is
-// written anew from the copies, as a missing one is made.
-void HeroBackup::readRecord() {
-  const std::string path = recordPath();
-  if (!files_.fileExists(path)) return;
-  recordChanged_ = true;
+std::string HeroBackup::secondRecordPath() const {
+  return actorsPath_ + std::string{hero_.otherBackupFolder} + std::string{hero_.secondRecordName};
+}
+
+void HeroBackup::writeSecondRecord() {
+  // A first start keeps Ghost's originals before Niobe's folder is made.
+  files_.createFolder(actorsPath_ + std::string{hero_.otherBackupFolder.substr(0, hero_.otherBackupFolder.size() - 1)});
+  copyStep_.writeToKeep(record_.text(hero_.namesFromTheOtherFolder), secondRecordPath());
+}
+
+std::optional<OriginalsRecord::Reading> HeroBackup::readRecordAt(const std::string& path,
+                                                                std::string_view namesFrom) {
+  if (!files_.fileExists(path)) return std::nullopt;
   std::optional<std::string> text;
   try {
     text = copyStep_.readSmall(path, OriginalsRecord::LargestText);
@@ -84,14 +91,34 @@ void HeroBackup::readRecord() {
     // Made again like any record that fails its check: why it could not be
     // read shows if it cannot be written either, and matters no more once
     // it is written anew.
+  }
+  if (!text) return OriginalsRecord::Reading{OriginalsRecord{hero_}, false};
+  return OriginalsRecord::parse(*text, hero_, namesFrom);
+}
+
+// A record that cannot be read, is far too large or fails its own check is
+// written anew: from its second copy where that one checks itself, else
+// from the copies, as a missing one is made. A second copy that is missing,
+// hurt or not the same is written anew from the record.
+void HeroBackup::readRecord() {
+  const auto own = readRecordAt(recordPath(), {});
+  const auto second = readRecordAt(secondRecordPath(), hero_.namesFromTheOtherFolder);
+  const bool secondIntact = second && second->intact;
+  if (own && own->intact) {
+    found_ = record_ = own->record;
+    secondChanged_ = !secondIntact || !second->record.sameOriginalsAs(record_);
     return;
   }
-  if (!text) return;
-  OriginalsRecord::Reading reading = OriginalsRecord::parse(*text, hero_);
-  found_ = reading.record;
-  if (!reading.intact) return;
-  record_ = found_;
-  recordChanged_ = false;
+  if (own) found_ = own->record;
+  if (secondIntact) {
+    record_ = second->record;
+    recordChanged_ = true;
+    // Told where it says otherwise than the record found.
+    madeAgainFromSecondCopy_ = !record_.sameOriginalsAs(found_);
+    return;
+  }
+  recordChanged_ = own.has_value() || second.has_value();
+  secondChanged_ = true;
 }
 
 Fingerprint HeroBackup::copyFingerprint(int costume) {
@@ -287,6 +314,7 @@ HeroBackup::Restored HeroBackup::restore(int costume) {
 void HeroBackup::record(std::string_view name, const Fingerprint& fingerprint) {
   record_.add(name, fingerprint);
   recordChanged_ = true;
+  secondChanged_ = true;
 }
 
 void HeroBackup::recordFromCopy(std::string_view name, const Fingerprint& fingerprint) {
@@ -295,21 +323,27 @@ void HeroBackup::recordFromCopy(std::string_view name, const Fingerprint& finger
 }
 
 void HeroBackup::saveRecord() {
-  if (!recordChanged_) return;
+  const bool wasMadeAgain = recordChanged_ && (madeAgainFromSecondCopy_ || remadeFromCopies_);
   try {
-    copyStep_.writeToKeep(record_.text(), recordPath());
+    if (recordChanged_) copyStep_.writeToKeep(record_.text(), recordPath());
+    recordChanged_ = false;
+    if (secondChanged_) writeSecondRecord();
+    secondChanged_ = false;
   } catch (const Error& failure) {
     report_.paragraph(texts::withFullStop(failure.what()) + '\n' + std::string{texts::RecordNotSaved});
     return;
   }
-  recordChanged_ = false;
-  if (remadeFromCopies_) {
-    report_.paragraph(texts::filled(texts::RecordMadeAgain, {{texts::Path, files_.fullPathName(recordPath())}}));
-  }
+  if (!wasMadeAgain) return;
+  const std::string path = files_.fullPathName(recordPath());
+  report_.paragraph(madeAgainFromSecondCopy_
+                        ? texts::filled(texts::RecordMadeAgainFromItsCopy,
+                                        {{texts::Path, path}, {texts::OtherPath, files_.fullPathName(secondRecordPath())}})
+                        : texts::filled(texts::RecordMadeAgain, {{texts::Path, path}}));
 }
 
 void HeroBackup::saveRecordAfterFailure() noexcept {
   try {
+    // Its second copy waits for the next start, which finds it not the same.
     if (recordChanged_) copyStep_.writeToKeep(record_.text(), recordPath());
   } catch (const std::exception&) {
     // The failure being reported comes first; see the declaration.

@@ -108,6 +108,11 @@ class HeroBackup {
 
  private:
   std::string recordPath() const;
+  std::string secondRecordPath() const;
+  void writeSecondRecord();
+  // None where no file has the name; one that cannot be read, or is far
+  // too large, is not intact.
+  std::optional<OriginalsRecord::Reading> readRecordAt(const std::string& path, std::string_view namesFrom);
   void readRecord();
   // copyThere: whether the costume has a backup copy, which it would replace.
   Keeping keepFromCostume(int costume, MissingCostume missing, bool copyThere);
@@ -135,6 +140,8 @@ class HeroBackup {
   OriginalsRecord found_;   // as the folder held it, checked or not
   OriginalsRecord record_;  // what judges the copies
   bool recordChanged_ = false;
+  bool secondChanged_ = false;  // the second copy is to be written
+  bool madeAgainFromSecondCopy_ = false;
   // Copies were taken into the record for what it did not say of them.
   bool remadeFromCopies_ = false;
 };

@@ -52,14 +52,20 @@ struct HeroFiles {
   std::string_view backupFolder;  // below the actors folder, with its trailing backslash
   const std::string_view* costumes;  // entries 1 to costumeCount
   int costumeCount;
+  // The second copy of the hero's record of originals lies in the other
+  // hero's backup folder, under this name, its names leading back from
+  // there (costumes/originals_record.h).
+  std::string_view otherBackupFolder;
+  std::string_view secondRecordName;
+  std::string_view namesFromTheOtherFolder;
 
   std::string_view costume(int i) const { return costumes[i]; }
 };
 
-inline constexpr HeroFiles GhostFiles{"back\\", GhostCostumes.data(),
-                                      static_cast<int>(GhostCostumes.size()) - 1};
-inline constexpr HeroFiles NiobeFiles{"back1\\", NiobeCostumes.data(),
-                                      static_cast<int>(NiobeCostumes.size()) - 1};
+inline constexpr HeroFiles GhostFiles{"back\\", GhostCostumes.data(), static_cast<int>(GhostCostumes.size()) - 1,
+                                      "back1\\", "back-originals.sha256", "../back/"};
+inline constexpr HeroFiles NiobeFiles{"back1\\", NiobeCostumes.data(), static_cast<int>(NiobeCostumes.size()) - 1,
+                                      "back\\", "back1-originals.sha256", "../back1/"};
 
 inline constexpr const HeroFiles& filesOf(Hero hero) {
   return hero == Hero::Ghost ? GhostFiles : NiobeFiles;

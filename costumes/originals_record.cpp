@@ -8,6 +8,7 @@ namespace {
 constexpr std::string_view Heading =
     "# The original costume files kept in this folder: each one's size in bytes,\n"
     "# then its SHA-256. Check them here with: sha256sum -c originals.sha256\n";
+constexpr std::string_view SecondCopyHeading = "# The other backup folder's record, a second copy. Check it with sha256sum -c\n";
 constexpr std::string_view SizeLineStart = "# size ";
 constexpr std::string_view DigestLineStart = "# SHA-256 of the lines above: ";
 
@@ -43,7 +44,8 @@ bool checksItself(std::string_view text) {
 
 }  // namespace
 
-OriginalsRecord::Reading OriginalsRecord::parse(std::string_view text, const HeroFiles& hero) {
+OriginalsRecord::Reading OriginalsRecord::parse(std::string_view text, const HeroFiles& hero,
+                                                std::string_view namesFrom) {
   Reading reading{OriginalsRecord{hero}, checksItself(text)};
   OriginalsRecord& record = reading.record;
   while (!text.empty()) {
@@ -60,10 +62,10 @@ OriginalsRecord::Reading OriginalsRecord::parse(std::string_view text, const Her
       std::uint64_t size = 0;
       const auto [end, error] = std::from_chars(line.data(), line.data() + space, size);
       if (error != std::errc{} || end != line.data() + space) continue;
-      if (Entry* entry = record.entryFor(line.substr(space + 1))) entry->size = size;
+      if (Entry* entry = record.entryFor(line.substr(space + 1), namesFrom)) entry->size = size;
     } else if (line.size() > 66 && line[64] == ' ' && (line[65] == ' ' || line[65] == '*')) {
       // "<digest>  <name>", or " *" before the name for binary mode
-      Entry* entry = record.entryFor(line.substr(66));
+      Entry* entry = record.entryFor(line.substr(66), namesFrom);
       if (entry == nullptr) continue;
       if (const auto digest = digestOf(line.substr(0, 64))) entry->digest = digest;
     }
@@ -71,17 +73,19 @@ OriginalsRecord::Reading OriginalsRecord::parse(std::string_view text, const Her
   return reading;
 }
 
-std::string OriginalsRecord::text() const {
-  std::string text{Heading};
+std::string OriginalsRecord::text(std::string_view namesFrom) const {
+  std::string text{namesFrom.empty() ? Heading : SecondCopyHeading};
   for (const Entry& entry : entries_) {
     if (!entry.size || !entry.digest) continue;
     text += SizeLineStart;
     text += std::to_string(*entry.size);
     text += ' ';
+    text += namesFrom;
     text += entry.name;
     text += '\n';
     text += hexOf(*entry.digest);
     text += "  ";
+    text += namesFrom;
     text += entry.name;
     text += '\n';
   }
@@ -114,7 +118,9 @@ bool OriginalsRecord::sameOriginalsAs(const OriginalsRecord& other) const {
 }
 
 // Null for a name that is none of the hero's costumes: it has no place here.
-OriginalsRecord::Entry* OriginalsRecord::entryFor(std::string_view name) {
+OriginalsRecord::Entry* OriginalsRecord::entryFor(std::string_view name, std::string_view namesFrom) {
+  if (!name.starts_with(namesFrom)) return nullptr;
+  name.remove_prefix(namesFrom.size());
   for (Entry& entry : entries_) {
     if (entry.name == name) return &entry;
   }

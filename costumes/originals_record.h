@@ -29,13 +29,20 @@ class OriginalsRecord {
   // An empty record of the hero's costumes.
   explicit OriginalsRecord(const HeroFiles& hero) : hero_(&hero) {}
 
+  // Each record has a second copy in the other hero's backup folder, so
+  // that a record lost or hurt is made again from its copy, not judged
+  // from the copies it records. There each name leads back to its folder
+  // ("../back/Ghost_Costume01.dcx", HeroFiles::namesFromTheOtherFolder), so
+  // that sha256sum -c checks it there.
+
   struct Reading;
   // Reads a record's text, in one pass: lines of names that are none of the
   // hero's costumes are skipped, and so is a line not understood; a name
-  // whose size or digest is missing counts as unrecorded.
-  static Reading parse(std::string_view text, const HeroFiles& hero);
-  // The text, its digest line last.
-  std::string text() const;
+  // whose size or digest is missing counts as unrecorded. namesFrom is
+  // what every name starts with: empty, or HeroFiles::namesFromTheOtherFolder.
+  static Reading parse(std::string_view text, const HeroFiles& hero, std::string_view namesFrom = {});
+  // The text, its digest line last; with namesFrom, the second copy's.
+  std::string text(std::string_view namesFrom = {}) const;
 
   std::optional<Fingerprint> find(std::string_view name) const;
   void add(std::string_view name, const Fingerprint& fingerprint);
@@ -48,7 +55,7 @@ class OriginalsRecord {
     std::optional<std::uint64_t> size;
     std::optional<Sha256Digest> digest;
   };
-  Entry* entryFor(std::string_view name);
+  Entry* entryFor(std::string_view name, std::string_view namesFrom = {});
 
   const HeroFiles* hero_;
   std::vector<Entry> entries_;  // in the order they were recorded

@@ -93,6 +93,11 @@ inline constexpr std::string_view BackupCopyMadeAgain =
 inline constexpr std::string_view RecordMadeAgain =
     "The record of the originals \"<path>\" was missing or damaged, so it was made again from "
     "the backup copies beside it.";
+// A record that did not check itself, or was missing, made again from its
+// second copy in the other hero's backup folder.
+inline constexpr std::string_view RecordMadeAgainFromItsCopy =
+    "The record of the originals \"<path>\" was missing or damaged, so it was made again from its second copy "
+    "\"<other path>\".";
 // A record that could not be written: the failure's message, then this.
 inline constexpr std::string_view RecordNotSaved =
     "The record of the originals was not saved: the backup copies were judged without it, and "
@@ -141,8 +146,8 @@ inline constexpr std::array SingleMessages = {
     OtherInOutError, CannotLockTheGameFolder, AlreadyRunning, CannotStartTheGame, GameRunsAsAdministrator,
 };
 
-inline constexpr std::array ReportParagraphs = {RecordMadeAgain, RecordNotSaved, LeftoverCopy, CopiesDisagree,
-                                                BackupCopyMadeAgain};
+inline constexpr std::array ReportParagraphs = {RecordMadeAgain, RecordMadeAgainFromItsCopy, RecordNotSaved,
+                                                LeftoverCopy, CopiesDisagree, BackupCopyMadeAgain};
 
 // The message as a sentence: a period added unless it ends with a full
 // stop of its own (endsWithFullStop) or with a character that sorts before

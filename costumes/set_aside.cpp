@@ -38,16 +38,22 @@ std::string numbered(const std::string& name, int number) {
 
 std::string SetAside::moveAside(const std::string& path, const Fingerprint& bytes, std::string_view what,
                                 const std::string& backupFolder) {
-  const std::string folder = backupFolder + std::string{FolderName} + '\\';
+  std::string folder = backupFolder;
+  folder += FolderName;
+  // A folder that cannot be made shows when the file cannot go there.
+  files_.createFolder(folder);
+  folder += '\\';
   for (const std::string& name : files_.filesIn(folder)) {
-    if (files_.fileSize(folder + name) == bytes.size && copyStep_.fingerprintOf(folder + name) == bytes) {
-      return files_.fullPathName(folder + name);
+    const std::string there = folder + name;
+    if (files_.fileSize(there) == bytes.size && copyStep_.fingerprintOf(there) == bytes) {
+      return files_.fullPathName(there);
     }
   }
-  // A folder that cannot be made shows when the file cannot go there.
-  files_.createFolder(folder.substr(0, folder.size() - 1));
-  const std::string name =
-      timeText(files_.timeNow()) + ' ' + std::string{what} + ' ' + path.substr(path.rfind('\\') + 1);
+  std::string name = timeText(files_.timeNow());
+  name += ' ';
+  name += what;
+  name += ' ';
+  name += std::string_view{path}.substr(path.rfind('\\') + 1);
   for (int number = 1;; ++number) {
     const std::string destination = folder + numbered(name, number);
     const SystemError error = retriedWhileHeld(messages_, [&] { return files_.moveFile(path, destination); });

@@ -44,10 +44,14 @@ TEST_F(BackupTest, FirstStartBacksUpGhostThenNiobeInTableOrderAndRecordsEachOrig
   std::vector<std::string> expected;
   for (const auto& hero : {GhostFiles, NiobeFiles}) {
     const std::string folder = Actors + std::string{hero.backupFolder};
+    // Each record has its second copy in the other hero's folder.
+    const std::string other = Actors + std::string{hero.otherBackupFolder};
+    const std::string second = other + std::string{hero.secondRecordName};
     expected.insert(expected.end(), {"exists " + folder + "back.txt",
                                      "folder " + folder.substr(0, folder.size() - 1),
                                      "marker " + folder + "back.txt",
-                                     "exists " + folder + "originals.sha256"});
+                                     "exists " + folder + "originals.sha256",
+                                     "exists " + second});
     for (int i = 1; i <= hero.costumeCount; ++i) {
       const std::string name{hero.costume(i)};
       expected.insert(expected.end(), {"exists " + folder + name, "open " + Actors + name,
@@ -57,7 +61,12 @@ TEST_F(BackupTest, FirstStartBacksUpGhostThenNiobeInTableOrderAndRecordsEachOrig
     expected.insert(expected.end(), {"claim " + folder + "originals.sha256",
                                      "create " + folder + "originals.sha256.partial",
                                      "flush " + folder + "originals.sha256.partial",
-                                     "replace " + folder + "originals.sha256"});
+                                     "replace " + folder + "originals.sha256",
+                                     "folder " + other.substr(0, other.size() - 1),
+                                     "claim " + second,
+                                     "create " + second + ".partial",
+                                     "flush " + second + ".partial",
+                                     "replace " + second});
   }
   // Which model each original might be is asked by size alone: no model
   // here is of an original's size, so none is read.
@@ -96,8 +105,10 @@ TEST_F(BackupTest, AHeroWhoseBackupIsWholeIsLeftAlone) {
 
     EXPECT_EQ(files.callsOf("marker"),
               std::vector<std::string>{Actors + c.backedUp + "\\back.txt"});
+    // Beside the whole backup, only the other's second record is made.
+    const std::string othersRecord = Actors + c.whole + "\\" + c.backedUp + "-originals.sha256.partial";
     for (const auto& created : files.callsOf("create")) {
-      EXPECT_TRUE(created.starts_with(Actors + c.backedUp + "\\")) << created;
+      EXPECT_TRUE(created.starts_with(Actors + c.backedUp + "\\") || created == othersRecord) << created;
     }
   }
 }

@@ -100,6 +100,14 @@ std::string movedAsideBox(const std::vector<std::pair<std::string, std::string>>
   return texts::withFullStop(texts::movedAsideMessage(named));
 }
 
+std::string recordMadeAgainFromItsCopy(const std::string& folder) {
+  const std::string other = folder == "back\\" ? "back1\\" : "back\\";
+  return texts::filled(texts::RecordMadeAgainFromItsCopy,
+                       {{texts::Path, "full:" + GameActors + folder + "originals.sha256"},
+                        {texts::OtherPath, "full:" + GameActors + other + folder.substr(0, folder.size() - 1) +
+                                               "-originals.sha256"}});
+}
+
 std::string recordMadeAgain(const std::string& folder) {
   return message(texts::RecordMadeAgain, "full:" + GameActors + folder + "originals.sha256");
 }
@@ -136,7 +144,10 @@ TEST_F(OriginalsTest, AModelInPlaceIsNeverKeptWhateverTheBackupLost) {
       files.folders.erase(GameActors + "back");
     }
 
-    EXPECT_EQ(failureOf<EReport>([&] { start(); }), notOriginalsBox(c.notKept));
+    // The whole folder lost, its record comes back from its second copy.
+    EXPECT_EQ(failureOf<EReport>([&] { start(); }),
+              c.notKept.size() == 1 ? notOriginalsBox(c.notKept)
+                                    : notOriginalsBox(c.notKept) + "\n\n" + recordMadeAgainFromItsCopy("back\\"));
     std::vector<std::pair<std::string_view, std::string>> missing;
     for (const auto& name : c.notKept) missing.emplace_back(texts::BackupCopyMissing, "back\\" + name);
     EXPECT_EQ(failureOf<EReport>([&] { run(Restore, Restore); }), notRestoredBox(missing));
@@ -158,8 +169,9 @@ TEST_F(OriginalsTest, AModelInPlaceIsNeverKeptWhateverTheBackupLost) {
 TEST_F(OriginalsTest, ACostumeFirstWrittenByASwapIsNotKeptAsItsOriginal) {
   files.files.erase(GameActors + "Ghost_Costume03.dcx");
   EXPECT_THROW(start(), EFOpenError);
-  // Niobe's backup was never made: her half stops, Ghost's is done.
-  EXPECT_THROW(run(Neo, Neo), EFCreateError);
+  // Niobe's backup was never made: her folder, made for the second copy of
+  // Ghost's record, gets her originals before she is dressed.
+  run(Neo, Neo);
   EXPECT_EQ(content("Ghost_Costume03.dcx"), model(Neo));
 
   EXPECT_EQ(failureOf<EReport>([&] { start(); }), notOriginalsBox({"Ghost_Costume03.dcx"}));
@@ -257,6 +269,8 @@ TEST_F(OriginalsTest, ASwapBetweenCharactersReadsNothingButTheModelAndTheRecords
 TEST_F(OriginalsTest, ARecordThatFailsItsOwnCheckIsMadeAgainFromTheCopies) {
   start();
   run(Neo, Neo);
+  // Its second copy lost too: nothing but the copies is left to tell.
+  files.files.erase(GameActors + "back1\\back-originals.sha256");
   const FakeFileSystem dressed = files;
   const std::string recordPath = GameActors + "back\\originals.sha256";
   const std::string whole = content("back\\originals.sha256");
@@ -301,7 +315,10 @@ TEST_F(OriginalsTest, ARecordThatFailsItsOwnCheckIsMadeAgainFromTheCopies) {
       start();
     }
     EXPECT_EQ(content("back\\originals.sha256"), whole);
-    for (const auto& written : files.callsOf("create")) EXPECT_TRUE(written.starts_with(recordPath)) << written;
+    const std::string secondCopy = GameActors + "back1\\back-originals.sha256";
+    for (const auto& written : files.callsOf("create")) {
+      EXPECT_TRUE(written.starts_with(recordPath) || written.starts_with(secondCopy)) << written;
+    }
     run(Restore, Restore);
     expectNoModelKept();
     for (const auto& hero : {GhostFiles, NiobeFiles}) {
@@ -369,8 +386,10 @@ TEST_F(OriginalsTest, ARecordThatCannotBeWrittenCostsNothingButTheRecord) {
 TEST_F(OriginalsTest, AnOldBackupGetsItsRecordAndThenNoStartReadsACostume) {
   start();
   run(Neo, Morpheus);
-  files.files.erase(GameActors + "back\\originals.sha256");
-  files.files.erase(GameActors + "back1\\originals.sha256");
+  for (const char* record : {"back\\originals.sha256", "back1\\originals.sha256", "back1\\back-originals.sha256",
+                             "back\\back1-originals.sha256"}) {
+    files.files.erase(GameActors + record);
+  }
   const FakeFileSystem old = files;
   files.calls.clear();
 
@@ -387,8 +406,9 @@ TEST_F(OriginalsTest, AnOldBackupGetsItsRecordAndThenNoStartReadsACostume) {
 
   files.calls.clear();
   start();
-  EXPECT_EQ(files.callsOf("open"), (std::vector<std::string>{GameActors + "back\\originals.sha256",
-                                                             GameActors + "back1\\originals.sha256"}));
+  EXPECT_EQ(files.callsOf("open"),
+            (std::vector<std::string>{GameActors + "back\\originals.sha256", GameActors + "back1\\back-originals.sha256",
+                                      GameActors + "back1\\originals.sha256", GameActors + "back\\back1-originals.sha256"}));
   EXPECT_TRUE(files.callsOf("create").empty());
 }
 
@@ -409,9 +429,9 @@ void expectNothingLost(const std::multiset<std::string>& before, const FakeFileS
   for (const auto& content : before) EXPECT_TRUE(after.contains(content)) << "lost: " << content.substr(0, 40);
 }
 
-// A record lost, or failing its own check, beside a damaged copy of an
-// original still in place: the copy and the costume differ, and nothing
-// tells which one is the original. Neither is written over: a restore
+// A record and its second copy lost, or failing their own check, beside a
+// damaged copy of an original still in place: the copy and the costume
+// differ, and nothing tells which one is the original. Neither is written over: a restore
 // leaves the costume as it is, a swap moves it aside first; the box says
 // which two files disagree, and the record made again does not name the
 // copy.
@@ -422,10 +442,13 @@ TEST_F(OriginalsTest, ALostRecordBesideADamagedCopyCostsNoOriginal) {
     const char* what;
     std::function<void(FakeFileSystem&)> apply;
   };
+  // Both of the record's copies.
+  const std::vector<std::string> recordFiles = {GameActors + "back\\originals.sha256",
+                                                GameActors + "back1\\back-originals.sha256"};
   const Record records[] = {
-      {"record deleted", [](FakeFileSystem& f) { f.files.erase(GameActors + "back\\originals.sha256"); }},
-      {"record failing its check",
-       [](FakeFileSystem& f) { f.files.at(GameActors + "back\\originals.sha256").content[70] ^= 1; }},
+      {"records deleted", [&](FakeFileSystem& f) { for (const auto& path : recordFiles) f.files.erase(path); }},
+      {"records failing their check",
+       [&](FakeFileSystem& f) { for (const auto& path : recordFiles) f.files.at(path).content[70] ^= 1; }},
   };
   const std::string costume = "Ghost_Costume03.dcx";
   for (const Record& r : records) {
@@ -459,6 +482,46 @@ TEST_F(OriginalsTest, ALostRecordBesideADamagedCopyCostsNoOriginal) {
         }
       }
     }
+  }
+}
+
+// One of a record's two copies lost or hurt: the record is made again from
+// the other, not from the backup copies, and a damaged copy beside it is
+// still known as damaged: the original in place is kept again.
+TEST_F(OriginalsTest, ARecordLostOrHurtIsMadeAgainFromItsSecondCopy) {
+  start();
+  const FakeFileSystem started = files;
+  const std::string own = GameActors + "back\\originals.sha256";
+  const std::string second = GameActors + "back1\\back-originals.sha256";
+  const std::string whole = content("back\\originals.sha256");
+  struct Case {
+    const char* what;
+    std::function<void(FakeFileSystem&)> apply;
+    bool told;
+  };
+  const Case cases[] = {
+      {"the record deleted", [&](FakeFileSystem& f) { f.files.erase(own); }, true},
+      {"the record hurt", [&](FakeFileSystem& f) { f.files.at(own).content[200] ^= 1; }, true},
+      {"the second copy deleted", [&](FakeFileSystem& f) { f.files.erase(second); }, false},
+      {"the second copy hurt", [&](FakeFileSystem& f) { f.files.at(second).content[200] ^= 1; }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    files = started;
+    c.apply(files);
+    content("back\\Ghost_Costume03.dcx") = "damaged";
+    if (c.told) {
+      EXPECT_EQ(failureOf<EReport>([&] { start(); }), recordMadeAgainFromItsCopy("back\\"));
+    } else {
+      start();
+    }
+    EXPECT_EQ(content("back\\originals.sha256"), whole);
+    EXPECT_TRUE(OriginalsRecord::parse(files.files.at(second).content, GhostFiles, "../back/").intact);
+    const std::string told = failureOf<EReport>([&] { run(Neo, Restore); });
+    EXPECT_NE(told.find(message(texts::BackupCopyMadeAgain, "full:" + GameActors + "back\\Ghost_Costume03.dcx")),
+              std::string::npos)
+        << told;
+    EXPECT_EQ(content("back\\Ghost_Costume03.dcx"), original("Ghost_Costume03.dcx"));
   }
 }
 

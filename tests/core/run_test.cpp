@@ -136,9 +136,11 @@ TEST_F(RunTest, TheSameCharacterForBothHeroesOnlyReadsItsModel) {
   window.niobe = 9;
   clickOkAndPlay();
 
-  std::vector<std::string> expected{GameActors + "back\\originals.sha256"};
+  // Each record, then its second copy in the other hero's folder.
+  std::vector<std::string> expected{GameActors + "back\\originals.sha256", GameActors + "back1\\back-originals.sha256"};
   expected.insert(expected.end(), 6, GameActors + "AgentSmith.dcx");
   expected.push_back(GameActors + "back1\\originals.sha256");
+  expected.push_back(GameActors + "back\\back1-originals.sha256");
   expected.insert(expected.end(), 8, GameActors + "AgentSmith.dcx");
   EXPECT_EQ(files.callsOf("open"), expected);
   EXPECT_EQ(content("AgentSmith.dcx"), "model AgentSmith.dcx");
@@ -207,11 +209,13 @@ TEST_F(RunTest, ARestoreGoesPastACopyMissingFromTheBackupButStopsAtAHeldCostume)
   }
 }
 
-// A backup that stopped midway, before its record was written, still counts
-// as made; the swap keeps each original that the backup lacks before it
-// overwrites it, makes the record from the copies, and says so.
+// A backup that stopped midway, before its record and its second copy were
+// written, still counts as made; the swap keeps each original that the
+// backup lacks before it overwrites it, makes the record from the copies,
+// and says so.
 TEST_F(RunTest, ASwapFirstKeepsAnOriginalThatTheBackupLacks) {
   files.files.erase(GameActors + "back\\Ghost_Costume03.dcx");
+  files.files.erase(GameActors + "back1\\back-originals.sha256");
   files.files[GameActors + "Ghost_Costume03.dcx"].content = "original Ghost_Costume03.dcx";
   files.files.erase(GameActors + "back\\originals.sha256");
   window.ghost = 1;
@@ -221,10 +225,11 @@ TEST_F(RunTest, ASwapFirstKeepsAnOriginalThatTheBackupLacks) {
   EXPECT_TRUE(manager.playGame());
 
   const auto made = copies();
-  ASSERT_EQ(made.size(), 16u);
+  ASSERT_EQ(made.size(), 17u);
   EXPECT_EQ(made[2], "Ghost_Costume03.dcx > back\\Ghost_Costume03.dcx");
   EXPECT_EQ(made[3], "neo.dcx > Ghost_Costume03.dcx");
   EXPECT_EQ(made[7], "neo.dcx > back\\originals.sha256");
+  EXPECT_EQ(made[8], "neo.dcx > back1\\back-originals.sha256");
   EXPECT_EQ(content("back\\Ghost_Costume03.dcx"), "original Ghost_Costume03.dcx");
   EXPECT_EQ(content("back\\originals.sha256"),
             recordOf(GhostFiles, [](std::string_view name) { return "original " + std::string{name}; }));

@@ -11,16 +11,20 @@ keep_originals() {
 }
 
 # Each hero's backup folder holds its marker, every original, byte for byte,
-# and their record, which the usual checker confirms; and nothing else.
+# their record and the second copy of the other hero's record, which the
+# usual checker confirms; and nothing else.
 check_backups_hold_originals() {
-  local hero folder name
+  local hero folder other name
   for hero in ghost niobe; do
     local -n costumes=${hero}_costumes
     folder=$actors/$([ "$hero" = ghost ] && echo back || echo back1)
-    check_equal "$folder" "$(printf '%s\n' "${costumes[@]}" back.txt originals.sha256 | sort)" \
+    other=$([ "$hero" = ghost ] && echo back1 || echo back)
+    check_equal "$folder" "$(printf '%s\n' "${costumes[@]}" back.txt originals.sha256 "$other-originals.sha256" | sort)" \
       "$(ls "$folder" | sort)"
     (cd "$folder" && sha256sum --check --strict --quiet originals.sha256) ||
       fail "$folder/originals.sha256 does not check out"
+    (cd "$actors/$other" && sha256sum --check --strict --quiet "${folder##*/}-originals.sha256") ||
+      fail "the second copy of $folder/originals.sha256 does not check out"
     cmp -s <(printf '\0') "$folder/back.txt" || fail "$folder/back.txt is not one 0 byte"
     for name in "${costumes[@]}"; do
       cmp -s "$originals/$name" "$folder/$name" || fail "$folder/$name differs from the original"

@@ -5,20 +5,25 @@
 # program without starting the game or touching a file.
 source "$(dirname "$0")/harness.sh"
 
-# Each backup file and marker, written before the window was mapped.
+# Each backup file and marker, and the second copy of the other hero's
+# record, written before the window was mapped.
 check_backup() {  # folder costume-names...
-  local folder=$actors/$1 name
+  local folder=$actors/$1 other name
+  other=$([ "$1" = back ] && echo back1 || echo back)
   shift
-  check_equal "$folder" "$(printf '%s\n' "$@" back.txt originals.sha256 | sort)" "$(ls "$folder" | sort)"
+  check_equal "$folder" "$(printf '%s\n' "$@" back.txt originals.sha256 "$other-originals.sha256" | sort)" \
+    "$(ls "$folder" | sort)"
   cmp -s <(printf '\0') "$folder/back.txt" || fail "$folder/back.txt is not one 0 byte"
   for name in "$@"; do
     cmp -s "$actors/$name" "$folder/$name" || fail "$folder/$name differs from the original"
   done
   (cd "$folder" && sha256sum --check --strict --quiet originals.sha256) ||
     fail "$folder/originals.sha256 does not check out"
+  (cd "$actors/$other" && sha256sum --check --strict --quiet "${folder##*/}-originals.sha256") ||
+    fail "the second copy of $folder/originals.sha256 does not check out"
   check_equal "the costumes recorded in $folder" "$(printf '%s\n' "$@" | sort)" \
     "$(grep -v '^#' "$folder/originals.sha256" | cut -c67- | sort)"
-  for name in "$@" back.txt originals.sha256; do
+  for name in "$@" back.txt originals.sha256 "$other-originals.sha256"; do
     awk -v written="$(stat -c %.9Z "$folder/$name")" -v shown="$shown" \
       'BEGIN { exit !(written < shown) }' || fail "$folder/$name was written after the window showed"
   done

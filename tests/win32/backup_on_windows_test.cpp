@@ -55,7 +55,7 @@ TEST_F(BackupOnWindows, FirstStartCopiesEveryOriginalWithItsTimeAndAOneByteMarke
   EXPECT_EQ(lastWriteLocal(backup("back1") + "Niobe_Costume04b.dcx").wSecond, 6);
   EXPECT_EQ(listFolder(backup("back")),
             "Ghost_Costume01.dcx Ghost_Costume02.dcx Ghost_Costume03.dcx Ghost_Costume04.dcx "
-            "Ghost_Costume04b.dcx Ghost_Costume05.dcx back.txt originals.sha256");
+            "Ghost_Costume04b.dcx Ghost_Costume05.dcx back.txt back1-originals.sha256 originals.sha256");
 }
 
 // A backup copy that exists is never written again, whatever it holds; one
@@ -97,7 +97,7 @@ TEST_F(BackupOnWindows, ACostumeMissingAtFirstStartStopsTheFirstBackupThere) {
   backUpOriginals();
   EXPECT_EQ(listFolder(backup("back")),
             "Ghost_Costume01.dcx Ghost_Costume02.dcx Ghost_Costume04.dcx Ghost_Costume04b.dcx "
-            "Ghost_Costume05.dcx back.txt originals.sha256");
+            "Ghost_Costume05.dcx back.txt back1-originals.sha256 originals.sha256");
   EXPECT_TRUE(fileExists(backup("back1") + "Niobe_Costume05.dcx"));
 }
 

@@ -147,9 +147,10 @@ TEST_F(BesideAScanner, CopiesHeldAsTheirWriterClosesThemAreWaitedForAndNoneIsLef
   FixedLists restore{NothingSelected, NothingSelected};
   beside.okAndPlay(restore);
 
-  // 14 backup copies, the refused one, 2 records; 14 swapped costumes, a
-  // backup copy kept anew and Ghost's record; 14 restored costumes.
-  EXPECT_EQ(scanner.holds(), 46);
+  // 14 backup copies, the refused one, 2 records and their second copies;
+  // 14 swapped costumes, a backup copy kept anew, Ghost's record and its
+  // second copy; 14 restored costumes.
+  EXPECT_EQ(scanner.holds(), 49);
   expectCostumes("", "");
   for (const char* folder : {"", "back\\", "back1\\"}) {
     EXPECT_EQ(listFolder(game.actors() + folder).find(".partial"), std::string::npos) << folder;

@@ -259,11 +259,11 @@ TEST(Faults, AFolderNamedLikeTheMarkerStillLetsSwapsKeepTheOriginals) {
   Start start{game};
   EXPECT_EQ(failureOf<EInOutError>([&] { start.backUpOriginals(); }), "File access denied");
   // Ghost's backup folder exists, so Ghost's swap keeps each original first;
-  // Niobe's backup never ran and her folder is missing, so she is not swapped.
-  EXPECT_EQ(failureOf<EFCreateError>([&] { start.run(Neo, Neo); }),
-            message(texts::CannotCreateFile, game.actors() + "back1\\Niobe_Costume06.dcx",
-                    win32::systemErrorText(ERROR_PATH_NOT_FOUND)));
+  // Niobe's backup never ran, but her folder, made for the second copy of
+  // Ghost's record, takes her originals before she is swapped.
+  start.run(Neo, Neo);
   EXPECT_EQ(readFile(game.actors() + "Ghost_Costume05.dcx"), modelContent("neo.dcx"));
+  EXPECT_EQ(readFile(game.actors() + "Niobe_Costume06.dcx"), modelContent("neo.dcx"));
   expectEveryOriginalKept(game);
 }
 
@@ -371,10 +371,10 @@ TEST(Faults, AMarkerLostAfterASwapNeverCostsTheOriginals) {
       Start start{game};
       if (c.markerBlockedAtFirstStart) {
         // Ghost's swap keeps his originals first; Niobe's backup was never
-        // made, so her restore stops at once, where it would keep her first
-        // original in place.
+        // made, but her folder, made for the second copy of Ghost's record,
+        // takes her originals as her restore finds them in place.
         EXPECT_THROW(start.backUpOriginals(), EInOutError);
-        EXPECT_THROW(start.run(Neo, NothingSelected), EFCreateError);
+        start.run(Neo, NothingSelected);
       } else {
         start.backUpOriginals();
         start.run(Neo, NothingSelected);
@@ -447,7 +447,9 @@ TEST(Faults, AModelInPlaceIsNeverKeptAsTheOriginal) {
       if (c.notOriginals.front() == "Ghost_Costume03.dcx") {
         removeFile(game.actors() + "Ghost_Costume03.dcx");
         EXPECT_THROW(first.backUpOriginals(), EFOpenError);
-        EXPECT_THROW(first.run(Neo, NothingSelected), EFCreateError);  // Niobe was never backed up
+        // Niobe was never backed up: her folder, made for the second copy of
+        // Ghost's record, takes her originals as her restore finds them.
+        first.run(Neo, NothingSelected);
       } else {
         first.backUpOriginals();
         first.run(Neo, NothingSelected);
@@ -459,6 +461,7 @@ TEST(Faults, AModelInPlaceIsNeverKeptAsTheOriginal) {
       for (const auto& name : c.notOriginals) removeFile(back + name);
       removeFile(back + "back.txt");
       removeFile(back + "originals.sha256");
+      removeFile(back + "back1-originals.sha256");
       ASSERT_TRUE(RemoveDirectoryW(win32::toWidePath(back).c_str()));
     }
 
@@ -469,8 +472,14 @@ TEST(Faults, AModelInPlaceIsNeverKeptAsTheOriginal) {
       notOriginals.push_back(game.actors() + name);
       missing.push_back({texts::BackupCopyMissing, back + name});
     }
-    EXPECT_EQ(failureOf<EReport>([&] { next.backUpOriginals(); }),
-              texts::withFullStop(texts::notOriginalsMessage(notOriginals)));
+    // The whole folder lost, its record comes back from its second copy.
+    std::vector<std::string> told{texts::notOriginalsMessage(notOriginals)};
+    if (c.notOriginals.size() > 1) {
+      told.push_back(texts::filled(texts::RecordMadeAgainFromItsCopy,
+                                   {{texts::Path, back + "originals.sha256"},
+                                    {texts::OtherPath, game.actors() + "back1\\back-originals.sha256"}}));
+    }
+    EXPECT_EQ(failureOf<EReport>([&] { next.backUpOriginals(); }), texts::reportMessage(told));
     // The restore goes past each costume without its original, and puts
     // back every other.
     EXPECT_EQ(failureOf<EReport>([&] { next.run(NothingSelected, NothingSelected); }),
@@ -592,6 +601,8 @@ TEST(Faults, ARecordThatFailsOrCannotBeWrittenNeverCostsAnOriginal) {
       first.backUpOriginals();
       first.run(Neo, Morpheus);
     }
+    // Its second copy lost too: nothing but the copies is left to tell.
+    removeFile(game.actors() + "back1\\back-originals.sha256");
     c.apply(record);
 
     Start next{game};
