@@ -631,6 +631,23 @@ TEST_F(OriginalsTest, MovingAsideTakesNoNameTwiceKeepsBytesOnceAndWritesOverNoth
   EXPECT_EQ(content("Ghost_Costume02.dcx"), "a skin");
 }
 
+// A full disk after a costume was moved aside stops the swap there: the box
+// names the failure first, then where the costume went; nothing is lost.
+TEST_F(OriginalsTest, AFullDiskAfterAMoveAsideLosesNothingAndSaysWhereTheCostumeWent) {
+  start();
+  content("Ghost_Costume04.dcx") = "a skin the player installed";
+  const auto before = contentsUnderActors(files);
+  files.shortWriteAt[GameActors + "Ghost_Costume04.dcx.partial"] = 3;
+  const std::string aside = "back\\set-aside\\" + MovedAsideAt + " costume Ghost_Costume04.dcx";
+  EXPECT_EQ(failureOf<EReport>([&] { run(Neo, Restore); }),
+            texts::reportMessage({message(texts::CannotWriteFile, "full:" + GameActors + "Ghost_Costume04.dcx",
+                                          "System text 112"),
+                                  texts::movedAsideMessage({{"full:" + GameActors + "Ghost_Costume04.dcx",
+                                                             "full:" + GameActors + aside}})}));
+  EXPECT_EQ(content(aside), "a skin the player installed");
+  expectNothingLost(before, files);
+}
+
 // With its copy gone, a costume that is neither its recorded original nor
 // a model's copy (a mod, say) is never written over: the swap moves it
 // aside first, and the box says where it is.
