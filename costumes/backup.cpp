@@ -335,9 +335,10 @@ void HeroBackup::saveRecord() {
   }
   if (!wasMadeAgain) return;
   const std::string path = files_.fullPathName(recordPath());
+  const std::string secondCopy = files_.fullPathName(secondRecordPath());
   report_.paragraph(madeAgainFromSecondCopy_
                         ? texts::filled(texts::RecordMadeAgainFromItsCopy,
-                                        {{texts::Path, path}, {texts::OtherPath, files_.fullPathName(secondRecordPath())}})
+                                        {{texts::Path, path}, {texts::OtherPath, secondCopy}})
                         : texts::filled(texts::RecordMadeAgain, {{texts::Path, path}}));
 }
 

@@ -28,11 +28,13 @@ enum class ReadFor {
   Replacing,  // the file is to be written over: a failure is the one that writing over it gives
 };
 
-Opened openSource(FileSystem& files, MessageStep& messages, const std::string& path, ReadFor readFor = ReadFor::Copy) {
+Opened openSource(FileSystem& files, MessageStep& messages, const std::string& path,
+                  ReadFor readFor = ReadFor::Copy) {
   Opened source = openedWhileHeld(messages, [&] { return files.openToCopyFrom(path); });
   if (!source.error) return source;
-  if (readFor == ReadFor::Replacing) throw EFCreateError(files.fullPathName(path), files.systemErrorText(source.error));
-  throw EFOpenError(files.fullPathName(path), files.systemErrorText(source.error));
+  const std::string fullPath = files.fullPathName(path);
+  if (readFor == ReadFor::Replacing) throw EFCreateError(fullPath, files.systemErrorText(source.error));
+  throw EFOpenError(fullPath, files.systemErrorText(source.error));
 }
 
 Fingerprint fingerprintOfOpen(FileSystem& files, MessageStep& messages, OpenFile& file, const std::string& path) {

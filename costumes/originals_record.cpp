@@ -8,7 +8,8 @@ namespace {
 constexpr std::string_view Heading =
     "# The original costume files kept in this folder: each one's size in bytes,\n"
     "# then its SHA-256. Check them here with: sha256sum -c originals.sha256\n";
-constexpr std::string_view SecondCopyHeading = "# The other backup folder's record, a second copy. Check it with sha256sum -c\n";
+constexpr std::string_view SecondCopyHeading =
+    "# The other backup folder's record, a second copy. Check it with sha256sum -c\n";
 constexpr std::string_view SizeLineStart = "# size ";
 constexpr std::string_view DigestLineStart = "# SHA-256 of the lines above: ";
 

@@ -25,8 +25,10 @@ LONG WINAPI onRefusedInstruction(EXCEPTION_POINTERS* exception) {
   ExitProcess(0);
 }
 
-// Compiled for SSE on its own, as the rest of the program is not.
-__attribute__((target("sse"), noinline)) void runOneSseInstruction() {
+// Compiled for SSE on its own, as the rest of the program is not. Its one
+// instruction works on registers alone; the stack is realigned on entry
+// all the same, as for every function built for SIMD here.
+__attribute__((target("sse"), force_align_arg_pointer, noinline)) void runOneSseInstruction() {
   asm volatile("xorps %%xmm0, %%xmm0" ::: "xmm0");
 }
 

@@ -29,17 +29,14 @@ namespace qorvel::testing {
 namespace {
 
 
-// Every content that a file under the actors folder holds, unfinished
-// copies, records and markers aside.
+// The digest of every content that a file under the actors folder holds,
+// unfinished copies, records and markers aside. A file that the test holds
+// open, sharing nothing, cannot be read, nor changed meanwhile.
 std::multiset<std::string> contentsUnderActors(const GameFolder& game) {
   std::multiset<std::string> held;
   for (const std::string& path : filesUnder(game.actors())) {
     if (path.ends_with(".partial") || path.ends_with("originals.sha256") || path.ends_with("back.txt")) continue;
-    try {
-      held.insert(readFile(path));
-    } catch (const std::exception&) {
-      // Held open by the test, shared with nobody: nothing changes it meanwhile.
-    }
+    if (auto digest = digestOfFile(path)) held.insert(std::move(*digest));
   }
   return held;
 }
@@ -54,7 +51,7 @@ class NothingLost {
   NothingLost& operator=(const NothingLost&) = delete;
   ~NothingLost() {
     const auto after = contentsUnderActors(game_);
-    for (const auto& content : before_) EXPECT_TRUE(after.contains(content)) << "lost: " << content.substr(0, 40);
+    for (const auto& content : before_) EXPECT_TRUE(after.contains(content)) << "lost: bytes of SHA-256 " << content;
   }
 
  private:

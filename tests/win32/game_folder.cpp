@@ -8,10 +8,12 @@
 #include <stdexcept>
 #include <vector>
 
+#include "app/win32/find_handle.h"
 #include "app/win32/win32_file_system.h"
 #include "app/win32/utf.h"
 #include "costumes/catalogue.h"
 #include "costumes/errors.h"
+#include "costumes/sha256.h"
 
 namespace qorvel::testing {
 namespace {
@@ -132,6 +134,19 @@ void writeFile(const std::string& path, std::string_view content) {
 
 std::string readFile(const std::string& path) { return readAll(openForTest(path, GENERIC_READ, OPEN_EXISTING)); }
 
+std::optional<std::string> digestOfFile(const std::string& path) {
+  const UniqueHandle file{CreateFileW(toWidePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr)};
+  if (!file.valid()) return std::nullopt;
+  Sha256 digest;
+  std::vector<std::byte> buffer(64 * 1024);
+  DWORD read = 0;
+  while (ReadFile(file.get(), buffer.data(), static_cast<DWORD>(buffer.size()), &read, nullptr) && read > 0) {
+    digest.update(std::span{buffer}.first(read));
+  }
+  return hexOf(digest.finish());
+}
+
 std::string readFileBeingWritten(const std::string& path) {
   return readAll(openForTest(path, GENERIC_READ, OPEN_EXISTING, FILE_SHARE_READ | FILE_SHARE_WRITE));
 }
@@ -172,8 +187,8 @@ std::string listFolder(const std::string& folder) {
 std::vector<std::string> filesUnder(const std::string& folder) {
   std::vector<std::string> paths;
   WIN32_FIND_DATAW found;
-  HANDLE search = FindFirstFileW((toWidePath(folder) + L"*").c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) return paths;
+  const win32::FindHandle search{FindFirstFileW((toWidePath(folder) + L"*").c_str(), &found)};
+  if (!search.valid()) return paths;
   do {
     const std::string name = toUtf8(found.cFileName);
     if (name == "." || name == "..") continue;
@@ -183,8 +198,7 @@ std::vector<std::string> filesUnder(const std::string& folder) {
     } else {
       paths.push_back(folder + name);
     }
-  } while (FindNextFileW(search, &found));
-  FindClose(search);
+  } while (FindNextFileW(search.get(), &found));
   return paths;
 }
 

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,6 +60,10 @@ void wearModel(const std::string& costume, const std::string& model);
 void makeFolder(const std::string& path);
 void writeFile(const std::string& path, std::string_view content);
 std::string readFile(const std::string& path);
+// The SHA-256 of a file's bytes, read in pieces, however large it is; none
+// where it cannot be opened for reading (a program holds it, sharing
+// nothing).
+std::optional<std::string> digestOfFile(const std::string& path);
 // As readFile, while another program still writes the file, such as a log.
 std::string readFileBeingWritten(const std::string& path);
 bool fileExists(const std::string& path);
