@@ -104,6 +104,9 @@ void HeroBackup::readRecord() {
   const auto own = readRecordAt(recordPath(), {});
   const auto second = readRecordAt(secondRecordPath(), hero_.namesFromTheOtherFolder);
   const bool secondIntact = second && second->intact;
+  // A backup made before Qorvel kept records has neither: its record is
+  // made without a word, as nothing of it was lost.
+  recordExisted_ = own || second;
   if (own && own->intact) {
     found_ = record_ = own->record;
     secondChanged_ = !secondIntact || !second->record.sameOriginalsAs(record_);
@@ -118,8 +121,7 @@ void HeroBackup::readRecord() {
     return;
   }
   recordChanged_ = own.has_value() || second.has_value();
-  secondChanged_ = true;
-}
+  secondChanged_ = true;}
 
 Fingerprint HeroBackup::copyFingerprint(int costume) {
   auto& known = copyFingerprints_[static_cast<std::size_t>(costume)];
@@ -323,7 +325,7 @@ void HeroBackup::recordFromCopy(std::string_view name, const Fingerprint& finger
 }
 
 void HeroBackup::saveRecord() {
-  const bool wasMadeAgain = recordChanged_ && (madeAgainFromSecondCopy_ || remadeFromCopies_);
+  const bool wasMadeAgain = recordChanged_ && (madeAgainFromSecondCopy_ || (remadeFromCopies_ && recordExisted_));
   try {
     if (recordChanged_) copyStep_.writeToKeep(record_.text(), recordPath());
     recordChanged_ = false;

@@ -144,6 +144,8 @@ class HeroBackup {
   bool madeAgainFromSecondCopy_ = false;
   // Copies were taken into the record for what it did not say of them.
   bool remadeFromCopies_ = false;
+  // The record or its second copy was there, checked or not.
+  bool recordExisted_ = false;
 };
 
 // The start-up backup of one hero: writes the marker of a first backup,

@@ -266,6 +266,8 @@ TEST_F(OriginalsTest, ASwapBetweenCharactersReadsNothingButTheModelAndTheRecords
 // beside its copies, or that is far too large: it judges no copy. The start
 // makes it again from the copies (each trusted unless it holds a model's
 // bytes) and says so where it said otherwise; every original is restored.
+// One missing with its second copy leaves the folder as a backup made
+// before records were kept, and is made again without a word.
 TEST_F(OriginalsTest, ARecordThatFailsItsOwnCheckIsMadeAgainFromTheCopies) {
   start();
   run(Neo, Neo);
@@ -293,7 +295,7 @@ TEST_F(OriginalsTest, ARecordThatFailsItsOwnCheckIsMadeAgainFromTheCopies) {
          record += "# size 3 Ghost_Costume02.dcx\n" + hexOf(fingerprintOf("abc").digest) + "  Ghost_Costume02.dcx\n";
        },
        true},
-      {"missing", [&](std::string&) { files.files.erase(recordPath); }, true},
+      {"missing", [&](std::string&) { files.files.erase(recordPath); }, false},
       {"a few stray names appended", [](std::string& record) { record += "0123  stray.dcx\n"; }, false},
       {"far too large", [&](std::string& record) { record += strayNames; }, true},
       {"its digest line gone (as an older Qorvel wrote it)",
@@ -381,9 +383,10 @@ TEST_F(OriginalsTest, ARecordThatCannotBeWrittenCostsNothingButTheRecord) {
 }
 
 // A game folder backed up before records existed gets them at its next
-// start from its copies, without a costume read or a copy written; after
-// that a start reads nothing but the records.
-TEST_F(OriginalsTest, AnOldBackupGetsItsRecordAndThenNoStartReadsACostume) {
+// start from its copies, without a costume read or a copy written, and
+// without a box: nothing was lost. After that a start reads nothing but the
+// records, and a restore puts every original back.
+TEST_F(OriginalsTest, AnOldBackupGetsItsRecordSilentlyAndThenNoStartReadsACostume) {
   start();
   run(Neo, Morpheus);
   for (const char* record : {"back\\originals.sha256", "back1\\originals.sha256", "back1\\back-originals.sha256",
@@ -393,8 +396,7 @@ TEST_F(OriginalsTest, AnOldBackupGetsItsRecordAndThenNoStartReadsACostume) {
   const FakeFileSystem old = files;
   files.calls.clear();
 
-  EXPECT_EQ(failureOf<EReport>([&] { start(); }),
-            texts::reportMessage({recordMadeAgain("back\\"), recordMadeAgain("back1\\")}));
+  start();
   for (const auto& opened : files.callsOf("open")) {
     EXPECT_TRUE(opened.find("\\back") != std::string::npos) << opened;
   }
@@ -410,6 +412,11 @@ TEST_F(OriginalsTest, AnOldBackupGetsItsRecordAndThenNoStartReadsACostume) {
             (std::vector<std::string>{GameActors + "back\\originals.sha256", GameActors + "back1\\back-originals.sha256",
                                       GameActors + "back1\\originals.sha256", GameActors + "back\\back1-originals.sha256"}));
   EXPECT_TRUE(files.callsOf("create").empty());
+
+  run(Restore, Restore);
+  for (const auto& hero : {GhostFiles, NiobeFiles}) {
+    for (int i = 1; i <= hero.costumeCount; ++i) EXPECT_EQ(content(std::string{hero.costume(i)}), original(hero.costume(i)));
+  }
 }
 
 // Every content that a file under the actors folder holds, unfinished

@@ -211,8 +211,8 @@ TEST_F(RunTest, ARestoreGoesPastACopyMissingFromTheBackupButStopsAtAHeldCostume)
 
 // A backup that stopped midway, before its record and its second copy were
 // written, still counts as made; the swap keeps each original that the
-// backup lacks before it overwrites it, makes the record from the copies,
-// and says so.
+// backup lacks before it overwrites it and makes the record from the
+// copies, without a word: no record was lost.
 TEST_F(RunTest, ASwapFirstKeepsAnOriginalThatTheBackupLacks) {
   files.files.erase(GameActors + "back\\Ghost_Costume03.dcx");
   files.files.erase(GameActors + "back1\\back-originals.sha256");
@@ -220,8 +220,7 @@ TEST_F(RunTest, ASwapFirstKeepsAnOriginalThatTheBackupLacks) {
   files.files.erase(GameActors + "back\\originals.sha256");
   window.ghost = 1;
   window.niobe = 1;
-  EXPECT_EQ(failureOf<EReport>([&] { clickOkAndPlay(); }),
-            message(texts::RecordMadeAgain, "full:" + GameActors + "back\\originals.sha256"));
+  clickOkAndPlay();
   EXPECT_TRUE(manager.playGame());
 
   const auto made = copies();
