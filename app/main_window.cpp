@@ -32,9 +32,21 @@ gui::Handler MainWindow::handler(std::string_view name) {
   throw Error("Window description: no handler " + std::string{name});
 }
 
-void MainWindow::backUpOriginals() { manager_.backUpOriginals(win32::executablePath()); }
+void MainWindow::backUpOriginals() {
+  try {
+    manager_.backUpOriginals(win32::executablePath());
+  } catch (const EReport& report) {
+    showReport(report);
+  }
+}
 
-void MainWindow::okAndPlayClick() { manager_.okAndPlay(*this); }
+void MainWindow::okAndPlayClick() {
+  try {
+    manager_.okAndPlay(*this);
+  } catch (const EReport& report) {
+    showReport(report);
+  }
+}
 
 void MainWindow::helpClick() {
   application_.showMessage(win32::toWide(texts::HelpText1251, texts::Windows1251), form_.handle());
@@ -55,6 +67,14 @@ void MainWindow::endApplication() { application_.terminate(); }
 
 void MainWindow::showError(const std::exception& failure) {
   application_.showException(failure, form_.handle());
+}
+
+void MainWindow::showReport(const EReport& report) {
+  if (report.failed()) {
+    showError(report);
+  } else {
+    application_.showNotice(report.what(), form_.handle());
+  }
 }
 
 }  // namespace qorvel

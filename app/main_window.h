@@ -28,6 +28,7 @@ class MainWindow final : public CostumeWindow {
   int itemIndex(Hero hero) override;
   void endApplication() override;
   void showError(const std::exception& failure) override;
+  void showReport(const EReport& report) override;
 
  private:
   gui::Handler handler(std::string_view name);

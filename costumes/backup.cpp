@@ -135,7 +135,7 @@ bool HeroBackup::foundElsewhere(int costume, const Fingerprint& bytes) {
 }
 
 void HeroBackup::reportDispute(int costume) {
-  report_.paragraph(texts::filled(texts::CopiesDisagree,
+  report_.notice(texts::filled(texts::CopiesDisagree,
                                   {{texts::Path, files_.fullPathName(costumePath(costume))},
                                    {texts::OtherPath, files_.fullPathName(backupCopyPath(costume))}}));
 }
@@ -227,7 +227,7 @@ Keeping HeroBackup::keepFromCostume(int costume, MissingCostume missing, bool co
     }
     if (!models_.holdAModel(copied)) moveAside(backupCopy, copied, SetAside::BackupCopy);
     if (recorded) {
-      report_.paragraph(texts::filled(texts::BackupCopyMadeAgain, {{texts::Path, files_.fullPathName(backupCopy)}}));
+      report_.notice(texts::filled(texts::BackupCopyMadeAgain, {{texts::Path, files_.fullPathName(backupCopy)}}));
     }
     accepted = inPlace;
   }
@@ -332,13 +332,13 @@ void HeroBackup::saveRecord() {
     if (secondChanged_) writeSecondRecord();
     secondChanged_ = false;
   } catch (const Error& failure) {
-    report_.paragraph(texts::withFullStop(failure.what()) + '\n' + std::string{texts::RecordNotSaved});
+    report_.failure(texts::withFullStop(failure.what()) + '\n' + std::string{texts::RecordNotSaved});
     return;
   }
   if (!wasMadeAgain) return;
   const std::string path = files_.fullPathName(recordPath());
   const std::string secondCopy = files_.fullPathName(secondRecordPath());
-  report_.paragraph(madeAgainFromSecondCopy_
+  report_.notice(madeAgainFromSecondCopy_
                         ? texts::filled(texts::RecordMadeAgainFromItsCopy,
                                         {{texts::Path, path}, {texts::OtherPath, secondCopy}})
                         : texts::filled(texts::RecordMadeAgain, {{texts::Path, path}}));
@@ -353,15 +353,39 @@ void HeroBackup::saveRecordAfterFailure() noexcept {
   }
 }
 
+namespace {
+
+constexpr SystemError PathNotFound = 3;
+
+std::string withoutTrailingBackslash(const std::string& folder) { return folder.substr(0, folder.size() - 1); }
+
+// The folder or file that refused the marker, as its failure's second line.
+std::string whatRefusedTheMarker(FileSystem& files, const std::string& actorsPath, const std::string& folder,
+                                 const std::string& marker, SystemError error) {
+  if (error != PathNotFound) return texts::filled(texts::MarkerNotWritten, {{texts::Path, files.fullPathName(marker)}});
+  if (files.filesIn(actorsPath).empty()) {
+    return texts::filled(texts::NoActorsFolder, {{texts::Path, files.fullPathName(withoutTrailingBackslash(actorsPath))}});
+  }
+  return texts::filled(texts::BackupFolderNotMade, {{texts::Path, files.fullPathName(withoutTrailingBackslash(folder))}});
+}
+
+}  // namespace
+
+std::string markerPath(const std::string& actorsPath, const HeroFiles& hero) {
+  return actorsPath + std::string{hero.backupFolder} + std::string{MarkerFileName};
+}
+
 void backUpHero(FileSystem& files, CopyStep& copyStep, ModelFingerprints& models, SetAside& setAside,
                 const std::string& actorsPath, const HeroFiles& hero, Report& report) {
   const std::string folder = actorsPath + std::string{hero.backupFolder};
-  const std::string marker = folder + std::string{MarkerFileName};
+  const std::string marker = markerPath(actorsPath, hero);
   const bool firstBackup = !files.fileExists(marker);
   if (firstBackup) {
     // A folder that cannot be made shows when the marker cannot be written.
-    files.createFolder(folder.substr(0, folder.size() - 1));
-    if (const auto error = files.writeMarker(marker)) throw EInOutError(error);
+    files.createFolder(withoutTrailingBackslash(folder));
+    if (const auto error = files.writeMarker(marker)) {
+      throw EInOutError(error, whatRefusedTheMarker(files, actorsPath, folder, marker, error));
+    }
   }
 
   HeroBackup backup{files, copyStep, models, setAside, actorsPath, hero, report};

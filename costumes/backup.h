@@ -148,6 +148,9 @@ class HeroBackup {
   bool recordExisted_ = false;
 };
 
+// The file whose presence tells that the hero's backup was made.
+std::string markerPath(const std::string& actorsPath, const HeroFiles& hero);
+
 // The start-up backup of one hero: writes the marker of a first backup,
 // then keeps each costume that is its original and reports each that is
 // not. Only the first backup reports a costume that the game folder lacks:

@@ -17,7 +17,7 @@ class LeftoversToReport {
   LeftoversToReport& operator=(const LeftoversToReport&) = delete;
   ~LeftoversToReport() {
     for (const auto& leftover : copyStep_.takeLeftovers()) {
-      report_.paragraph(texts::filled(
+      report_.failure(texts::filled(
           texts::LeftoverCopy, {{texts::Path, leftover.fullPath}, {texts::SystemText, leftover.systemText}}));
     }
   }
@@ -59,7 +59,16 @@ void CostumeManager::okAndPlay(CostumeWindow& window) {
       const LeftoversToReport leftovers{copyStep_, report};
       dressHero(Hero::Ghost, window.itemIndex(Hero::Ghost), models, report);
       dressHero(Hero::Niobe, window.itemIndex(Hero::Niobe), models, report);
+      if (playGame_) report.next(texts::GameStartsNext);
     });
+  } catch (const EReport& report) {
+    runInProgress_ = false;
+    // A run that went to its end closes once its box is read, whatever the
+    // box says: what it could not do asks nothing of the run.
+    if (!report.workDone() && !closeAfterRun_) throw;
+    window.showReport(report);
+    close(window);
+    return;
   } catch (const std::exception& failure) {
     runInProgress_ = false;
     if (!closeAfterRun_) throw;
@@ -107,6 +116,12 @@ std::string_view whyNotRestored(HeroBackup::Restored restored) {
 
 void CostumeManager::dressHero(Hero hero, int itemIndex, ModelFingerprints& models, Report& report) {
   const HeroFiles& heroFiles = filesOf(hero);
+  // A start that stopped before the hero's backup (a full disk, a folder
+  // that refused) left no folder to keep the originals in: the run makes
+  // it and keeps them first, as that start would have.
+  if (!files_.fileExists(markerPath(actorsPath_, heroFiles))) {
+    backUpHero(files_, copyStep_, models, setAside_, actorsPath_, heroFiles, report);
+  }
   HeroBackup backup{files_, copyStep_, models, setAside_, actorsPath_, heroFiles, report};
   try {
     if (itemWearsModel(itemIndex)) {

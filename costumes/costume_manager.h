@@ -9,6 +9,7 @@
 #include "costumes/backup.h"
 #include "costumes/catalogue.h"
 #include "costumes/copy_step.h"
+#include "costumes/errors.h"
 #include "costumes/file_system.h"
 #include "costumes/game_launcher.h"
 #include "costumes/message_step.h"
@@ -27,6 +28,9 @@ class CostumeWindow {
   virtual void endApplication() = 0;
   // Shows a failure in the error box and returns once the player closed it.
   virtual void showError(const std::exception& failure) = 0;
+  // The same for a report: in the error box where anything failed, else in
+  // a box for information.
+  virtual void showReport(const EReport& report) = 0;
 };
 
 class CostumeManager {
@@ -37,7 +41,9 @@ class CostumeManager {
   // original costumes in their backup folders.
   void backUpOriginals(std::string_view executablePath);
   // "Ok and play", one run: dresses both heroes as their lists say, then
-  // closes the window.
+  // closes the window, once the player has read its box if it has one; a
+  // failure that stopped it, or costumes left as they are, keep the window
+  // open instead.
   void okAndPlay(CostumeWindow& window);
   // Every way of closing the window comes here ("Exit", the end of a run,
   // the system's close command); starts the game when a run chose it.

@@ -37,7 +37,8 @@ EWriteError::EWriteError(std::string_view fullPath, std::string_view systemText)
 EMoveAsideError::EMoveAsideError(std::string_view fullPath, std::string_view systemText)
     : Error(fileMessage(texts::CannotMoveAside, fullPath, systemText)) {}
 
-EReport::EReport(const std::vector<std::string>& paragraphs) : Error(texts::reportMessage(paragraphs)) {}
+EReport::EReport(const std::vector<std::string>& paragraphs, Failed failed, WorkDone done)
+    : Error(texts::reportMessage(paragraphs)), failed_(failed), done_(done) {}
 
 EGameStartError::EGameStartError(std::string_view gamePath, std::uint32_t code, std::string_view systemText)
     : Error(fileMessage(code == texts::ElevationRequiredCode ? texts::GameRunsAsAdministrator : texts::CannotStartTheGame,
@@ -48,6 +49,7 @@ EGameFolderLockError::EGameFolderLockError(std::string_view folder, std::string_
 
 EIntOverflow::EIntOverflow() : Error(std::string{texts::IntegerOverflow}) {}
 
-EInOutError::EInOutError(std::uint32_t code) : Error(inOutErrorMessage(code)), code_(code) {}
+EInOutError::EInOutError(std::uint32_t code, std::string_view whatRefused)
+    : Error(texts::withFullStop(inOutErrorMessage(code)) + '\n' + std::string{whatRefused}), code_(code) {}
 
 }  // namespace qorvel

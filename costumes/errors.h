@@ -53,10 +53,21 @@ class EMoveAsideError : public Error {
 
 // What a start or a run tells the player once it has done what it could:
 // costumes not kept or not restored, a record made again or not saved, and
-// the failure that stopped it first, if one did. One box shows them all.
+// the failure that stopped it first, if one did. One box shows them all:
+// an error box where anything failed, else one for information.
 class EReport : public Error {
  public:
-  explicit EReport(const std::vector<std::string>& paragraphs);
+  enum class Failed { No, Yes };
+  // Whether the work went to its end: no failure stopped it and no costume
+  // was left as it is.
+  enum class WorkDone { No, Yes };
+  EReport(const std::vector<std::string>& paragraphs, Failed failed, WorkDone done);
+  bool failed() const { return failed_ == Failed::Yes; }
+  bool workDone() const { return done_ == WorkDone::Yes; }
+
+ private:
+  Failed failed_;
+  WorkDone done_;
 };
 
 // The game beside the tool could not be started.
@@ -81,9 +92,10 @@ class EIntOverflow : public Error {
 
 // Writing a marker file failed; code is the platform's error number, or
 // texts::ShortWriteCode for a write that stored fewer bytes than asked.
+// The message's second line names what refused (texts::MarkerFailureLines).
 class EInOutError : public Error {
  public:
-  explicit EInOutError(std::uint32_t code);
+  EInOutError(std::uint32_t code, std::string_view whatRefused);
   std::uint32_t code() const { return code_; }
 
  private:

@@ -101,7 +101,9 @@ inline constexpr std::string_view RecordMadeAgainFromItsCopy =
 // A record that could not be written: the failure's message, then this.
 inline constexpr std::string_view RecordNotSaved =
     "The record of the originals was not saved: the backup copies were judged without it, and "
-    "Qorvel tries again at its next start.";
+    "Qorvel tries again each time it starts or dresses a hero.";
+// The last paragraph of a run's box, where the run went to its end.
+inline constexpr std::string_view GameStartsNext = "The game starts once you close this box.";
 
 // An unfinished copy still there after its removal was tried again for
 // as long as a held file is waited for.
@@ -122,6 +124,14 @@ inline constexpr std::array InOutErrors = {
     InOutErrorText{ShortWriteCode, "Disk full"},
 };
 inline constexpr std::string_view OtherInOutError = "I/O error <number>";
+// The second line of a marker's failure: what refused, in full. A folder
+// missing on the path is the actors folder where that has no file, else
+// the backup folder that could not be made.
+inline constexpr std::string_view NoActorsFolder =
+    "There is no folder \"<path>\" with the game's files: Qorvel belongs in the game's folder, beside matrix.exe.";
+inline constexpr std::string_view BackupFolderNotMade = "The folder \"<path>\" could not be made.";
+inline constexpr std::string_view MarkerNotWritten = "The file \"<path>\" could not be written.";
+inline constexpr std::array MarkerFailureLines = {NoActorsFolder, BackupFolderNotMade, MarkerNotWritten};
 
 // The lock on the game folder, the second start, and the game's start.
 inline constexpr std::string_view CannotLockTheGameFolder =
@@ -147,7 +157,8 @@ inline constexpr std::array SingleMessages = {
 };
 
 inline constexpr std::array ReportParagraphs = {RecordMadeAgain, RecordMadeAgainFromItsCopy, RecordNotSaved,
-                                                LeftoverCopy, CopiesDisagree, BackupCopyMadeAgain};
+                                                LeftoverCopy,    CopiesDisagree,             BackupCopyMadeAgain,
+                                                GameStartsNext};
 
 // The message as a sentence: a period added unless it ends with a full
 // stop of its own (endsWithFullStop) or with a character that sorts before

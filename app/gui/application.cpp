@@ -20,6 +20,10 @@ void Application::showException(const std::exception& failure, HWND window) cons
   messageBox(win32::toWide(errorBoxText(failure.what())), MB_OK | MB_ICONERROR, window);
 }
 
+void Application::showNotice(const std::string& message, HWND window) const {
+  messageBox(win32::toWide(errorBoxText(message)), MB_OK | MB_ICONINFORMATION, window);
+}
+
 void Application::showMessage(const std::wstring& text, HWND window) const {
   messageBox(text, MB_OK, window);
 }

@@ -20,6 +20,9 @@ class Application {
   // The default error handler: the failure's message in the error box.
   // window is the one that the box keeps from input while it is open.
   void showException(const std::exception& failure, HWND window) const;
+  // The same box with the information icon, for what was done or kept for
+  // the player with nothing left for them to do.
+  void showNotice(const std::string& message, HWND window) const;
   // A modal box with the text, no icon and one OK button.
   void showMessage(const std::wstring& text, HWND window) const;
   // The same with the information icon, in front of every other window.

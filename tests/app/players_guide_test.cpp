@@ -49,6 +49,7 @@ MessageList messagesAsShown() {
     messages.push_back(errorBoxText(message));
   }
   for (const auto& marker : texts::InOutErrors) messages.push_back(errorBoxText(marker.text));
+  for (const std::string_view line : texts::MarkerFailureLines) messages.push_back(errorBoxText(line));
   messages.push_back(errorBoxText(texts::notOriginalsMessage({std::string{texts::Path}})));
   std::vector<texts::NotRestoredCopy> notRestored;
   for (const auto why : {texts::BackupCopyMissing, texts::BackupCopyDamaged, texts::BackupCopyIsAModel}) {

@@ -163,14 +163,18 @@ TEST_F(BackupTest, AStartKeepsEveryBackupCopyAndCompletesTheMissingOnes) {
   }
 }
 
+// The table's words, then what refused: the backup folder where a folder
+// on the path is missing (the actors folder has files), else the marker.
 TEST_F(BackupTest, AFailedMarkerWriteRaisesTheInOutErrorAndStopsTheBackup) {
+  const std::string marker = "\nThe file \"full:" + Actors + "back\\back.txt\" could not be written.";
   struct Case {
     SystemError code;
-    const char* message;
+    std::string message;
   };
-  for (const Case& c : {Case{2, "File not found"}, Case{3, "Invalid filename"},
-                        Case{4, "Too many open files"}, Case{5, "File access denied"},
-                        Case{101, "Disk full"}, Case{112, "I/O error 112"}}) {
+  for (const Case& c : {Case{2, "File not found." + marker},
+                        Case{3, "Invalid filename.\nThe folder \"full:" + Actors + "back\" could not be made."},
+                        Case{4, "Too many open files." + marker}, Case{5, "File access denied." + marker},
+                        Case{101, "Disk full." + marker}, Case{112, "I/O error 112." + marker}}) {
     SCOPED_TRACE(c.message);
     files.calls.clear();
     files.markerFailure[Actors + "back\\back.txt"] = c.code;
@@ -179,7 +183,7 @@ TEST_F(BackupTest, AFailedMarkerWriteRaisesTheInOutErrorAndStopsTheBackup) {
       ADD_FAILURE() << "no error raised";
     } catch (const EInOutError& error) {
       EXPECT_EQ(error.code(), c.code);
-      EXPECT_STREQ(error.what(), c.message);
+      EXPECT_EQ(error.what(), c.message);
     }
     EXPECT_TRUE(files.callsOf("create").empty());
     EXPECT_TRUE(files.callsOf("exists").size() == 1);

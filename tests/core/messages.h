@@ -14,4 +14,10 @@ inline std::string message(std::string_view text, std::string_view path,
   return texts::filled(text, {{texts::Path, path}, {texts::SystemText, systemText}});
 }
 
+// The box of a run that went to its end: what it tells, then that the game
+// starts once the box is closed.
+inline std::string ofARunThatEnded(std::string_view box) {
+  return std::string{box} + "\n\n" + texts::withFullStop(texts::GameStartsNext);
+}
+
 }  // namespace qorvel::testing

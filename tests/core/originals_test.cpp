@@ -42,6 +42,7 @@ class OriginalsTest : public ::testing::Test {
   void run(int ghost, int niobe) {
     FixedLists lists{ghost, niobe};
     manager->okAndPlay(lists);
+    lists.raiseTheBoxShown();
   }
   std::string& content(const std::string& relative) { return files.files.at(GameActors + relative).content; }
 
@@ -235,7 +236,7 @@ TEST_F(OriginalsTest, TheLastIntactOriginalIsKeptAgainBeforeItIsOverwritten) {
         told.push_back(texts::movedAsideMessage({{"full:" + GameActors + copy, "full:" + GameActors + aside}}));
       }
       told.push_back(message(texts::BackupCopyMadeAgain, "full:" + GameActors + copy));
-      EXPECT_EQ(failureOf<EReport>([&] { run(ghost, Restore); }), texts::reportMessage(told));
+      EXPECT_EQ(failureOf<EReport>([&] { run(ghost, Restore); }), ofARunThatEnded(texts::reportMessage(told)));
       if (!aModel) {
         EXPECT_EQ(content(aside), damaged);
       }
@@ -373,12 +374,12 @@ TEST_F(OriginalsTest, ARecordThatCannotBeWrittenCostsNothingButTheRecord) {
     const std::string notSaved = texts::withFullStop(failure) + "\n" + std::string{texts::RecordNotSaved};
 
     EXPECT_EQ(failureOf<EReport>([&] { start(); }), notSaved);
-    EXPECT_EQ(failureOf<EReport>([&] { run(Restore, Morpheus); }), notSaved);
+    EXPECT_EQ(failureOf<EReport>([&] { run(Restore, Morpheus); }), ofARunThatEnded(notSaved));
     EXPECT_TRUE(manager->playGame());
     EXPECT_EQ(content("Ghost_Costume01.dcx"), original("Ghost_Costume01.dcx"));
     EXPECT_EQ(content("Niobe_Costume01.dcx"), model(Morpheus));
     expectNoModelKept();
-    EXPECT_EQ(failureOf<EReport>([&] { run(Neo, Restore); }), notSaved);
+    EXPECT_EQ(failureOf<EReport>([&] { run(Neo, Restore); }), ofARunThatEnded(notSaved));
   }
 }
 
@@ -572,7 +573,7 @@ TEST_F(OriginalsTest, ARecordOfWrongDigestsStrandsNoOriginal) {
     files = started;
     content("back\\originals.sha256") = recordOf(GhostFiles, wrong);
     start();
-    EXPECT_EQ(failureOf<EReport>([&] { run(ghost, Restore); }), recordMadeAgain("back\\"));
+    EXPECT_EQ(failureOf<EReport>([&] { run(ghost, Restore); }), ofARunThatEnded(recordMadeAgain("back\\")));
     for (int i = 1; i <= GhostFiles.costumeCount; ++i) {
       const std::string name{GhostFiles.costume(i)};
       EXPECT_EQ(content(name), ghost == Neo ? model(Neo) : original(name)) << name;
@@ -598,7 +599,8 @@ TEST_F(OriginalsTest, ACostumeChangedSinceTheBackupIsMovedAsideNotWrittenOver) {
     content("Ghost_Costume04.dcx") = "a skin the player installed";
     const auto before = contentsUnderActors(files);
     start();
-    EXPECT_EQ(failureOf<EReport>([&] { run(ghost, Restore); }), movedAsideBox({{"Ghost_Costume04.dcx", aside}}));
+    EXPECT_EQ(failureOf<EReport>([&] { run(ghost, Restore); }),
+              ofARunThatEnded(movedAsideBox({{"Ghost_Costume04.dcx", aside}})));
     EXPECT_EQ(content(aside), "a skin the player installed");
     EXPECT_EQ(content("Ghost_Costume04.dcx"), ghost == Neo ? model(Neo) : original("Ghost_Costume04.dcx"));
     expectNothingLost(before, files);
@@ -618,14 +620,14 @@ TEST_F(OriginalsTest, MovingAsideTakesNoNameTwiceKeepsBytesOnceAndWritesOverNoth
   files.files[GameActors + stem + ".dcx"] = FakeFile{"set aside before"};
   content("Ghost_Costume02.dcx") = "a skin";
   EXPECT_EQ(failureOf<EReport>([&] { run(Neo, Restore); }),
-            movedAsideBox({{"Ghost_Costume02.dcx", stem + " (2).dcx"}}));
+            ofARunThatEnded(movedAsideBox({{"Ghost_Costume02.dcx", stem + " (2).dcx"}})));
   EXPECT_EQ(content(stem + ".dcx"), "set aside before");
   EXPECT_EQ(content(stem + " (2).dcx"), "a skin");
 
   // The same skin again: it is kept once, and the box names where it is.
   content("Ghost_Costume02.dcx") = "a skin";
   EXPECT_EQ(failureOf<EReport>([&] { run(Restore, Restore); }),
-            movedAsideBox({{"Ghost_Costume02.dcx", stem + " (2).dcx"}}));
+            ofARunThatEnded(movedAsideBox({{"Ghost_Costume02.dcx", stem + " (2).dcx"}})));
   EXPECT_EQ(files.filesIn(GameActors + folder).size(), 2u);
   EXPECT_EQ(content("Ghost_Costume02.dcx"), original("Ghost_Costume02.dcx"));
 
@@ -665,7 +667,7 @@ TEST_F(OriginalsTest, ASwapMovesAsideACostumeWhoseOriginalIsNotKept) {
   EXPECT_EQ(failureOf<EReport>([&] { start(); }), notOriginalsBox({"Ghost_Costume02.dcx"}));
 
   const std::string aside = "back\\set-aside\\" + MovedAsideAt + " costume Ghost_Costume02.dcx";
-  EXPECT_EQ(failureOf<EReport>([&] { run(Neo, Neo); }), movedAsideBox({{"Ghost_Costume02.dcx", aside}}));
+  EXPECT_EQ(failureOf<EReport>([&] { run(Neo, Neo); }), ofARunThatEnded(movedAsideBox({{"Ghost_Costume02.dcx", aside}})));
   EXPECT_EQ(content("Ghost_Costume02.dcx"), model(Neo));
   EXPECT_EQ(content(aside), "a mod's costume");
 

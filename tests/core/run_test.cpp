@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "costumes/costume_manager.h"
 #include "costumes/errors.h"
 #include "tests/core/counting_message_step.h"
@@ -32,6 +34,9 @@ class FakeWindow final : public CostumeWindow {
     shown.push_back("end");
   }
   void showError(const std::exception& failure) override { shown.push_back(failure.what()); }
+  void showReport(const EReport& report) override {
+    shown.push_back((report.failed() ? "error: " : "information: ") + std::string{report.what()});
+  }
 
  private:
   FakeFileSystem& files_;
@@ -319,10 +324,67 @@ TEST_F(RunTest, AnActorsFolderThatRefusesNewFilesStillGetsItsCostumes) {
   EXPECT_EQ(game.starts, 1);
 }
 
+// Whatever its box says, a run that went to its end closes the window and
+// starts the game once the box is read: in a box for information where
+// nothing failed. Costumes left as they are keep the window open for
+// another "Ok and play".
+TEST_F(RunTest, ARunThatWentToItsEndClosesAfterItsBox) {
+  const std::string record = GameActors + "back\\originals.sha256";
+  struct Case {
+    const char* what;
+    std::function<void()> apply;
+    std::vector<std::string> shown;
+    bool raised;
+  };
+  const Case cases[] = {
+      {"a record that cannot be written",
+       [&] {
+         files.files.erase(record);
+         files.folders.insert(record);
+       },
+       {"error: " + ofARunThatEnded(texts::withFullStop(message(texts::CannotCreateFile, "full:" + record,
+                                                                 "System text 5")) +
+                                    "\n" + std::string{texts::RecordNotSaved}),
+        "end"},
+       false},
+      {"a costume moved aside",
+       [&] { files.files[GameActors + "Ghost_Costume01.dcx"] = FakeFile{"a mod's costume"}; },
+       {"information: " +
+            ofARunThatEnded(texts::withFullStop(texts::movedAsideMessage(
+                {{"full:" + GameActors + "Ghost_Costume01.dcx",
+                  "full:" + GameActors + "back\\set-aside\\2025-04-15 14.00.00 costume Ghost_Costume01.dcx"}}))),
+        "end"},
+       false},
+      {"a backup copy missing", [&] { files.files.erase(GameActors + "back\\Ghost_Costume01.dcx"); }, {}, true},
+  };
+  const FakeFileSystem fresh = files;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    files = fresh;
+    c.apply();
+    CostumeManager run{files, messages, game};
+    try {
+      run.backUpOriginals("C:\\Game\\Qorvel.exe");
+    } catch (const EReport&) {
+      // The start's own box, told as the start's tests tell it.
+    }
+    FakeWindow closing{files};
+    const int startsBefore = game.starts;
+    if (c.raised) {
+      EXPECT_THROW(run.okAndPlay(closing), EReport);
+    } else {
+      run.okAndPlay(closing);
+    }
+    EXPECT_EQ(closing.shown, c.shown);
+    EXPECT_EQ(game.starts - startsBefore, c.raised ? 0 : 1);
+  }
+}
+
 // A copy that was not used and that a scanner still holds after the wait
-// harms nothing, but the box at the end of the run names it. Here the swap
-// tries to keep a costume whose copy the backup lacks, and finds a model's
-// bytes: its copy beside the backup copy is not used.
+// harms nothing, but the box at the end of the run names it, and then the
+// window closes. Here the swap tries to keep a costume whose copy the
+// backup lacks, and finds a model's bytes: its copy beside the backup copy
+// is not used.
 TEST_F(RunTest, AnUnusedCopyThatCannotBeRemovedIsNamedAtTheEnd) {
   files.files.erase(GameActors + "back\\Ghost_Costume02.dcx");
   const std::string partial = GameActors + "back\\Ghost_Costume02.dcx.partial";
@@ -330,8 +392,12 @@ TEST_F(RunTest, AnUnusedCopyThatCannotBeRemovedIsNamedAtTheEnd) {
     if (files.files.contains(partial)) files.heldForTries[partial] = 100;
   };
   window.ghost = 2;
-  EXPECT_EQ(failureOf<EReport>([&] { clickOkAndPlay(); }),
-            texts::withFullStop(message(texts::LeftoverCopy, "full:" + partial, "System text 32")));
+  clickOkAndPlay();
+  EXPECT_EQ(window.shown,
+            (std::vector<std::string>{
+                "error: " + ofARunThatEnded(texts::withFullStop(message(texts::LeftoverCopy, "full:" + partial, "System text 32"))),
+                "end"}));
+  EXPECT_EQ(game.starts, 1);
   EXPECT_EQ(content("Ghost_Costume02.dcx"), "model Morpheus_coat.dcx");
   EXPECT_TRUE(files.files.contains(partial));
 }

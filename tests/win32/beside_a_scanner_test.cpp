@@ -88,6 +88,7 @@ class BesideAScanner : public ::testing::Test {
   void run(int ghost, int niobe) {
     FixedLists lists{ghost, niobe};
     manager.okAndPlay(lists);
+    lists.raiseTheBoxShown();
   }
   void expectCostumes(std::string_view ghost, std::string_view niobe) {
     for (const auto& [hero, content] : {std::pair{GhostFiles, ghost}, std::pair{NiobeFiles, niobe}}) {

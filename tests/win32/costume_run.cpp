@@ -41,6 +41,7 @@ class FixedLists final : public CostumeWindow {
   int itemIndex(Hero hero) override { return hero == Hero::Ghost ? ghost_ : niobe_; }
   void endApplication() override {}
   void showError(const std::exception& failure) override { std::fputs(failure.what(), stderr); }
+  void showReport(const EReport& report) override { std::printf("%s\n", report.what()); }
 
  private:
   int ghost_, niobe_;

@@ -72,6 +72,7 @@ class Start {
     const NothingLost check{game_};
     FixedLists lists{ghost, niobe};
     manager_.okAndPlay(lists);
+    lists.raiseTheBoxShown();
   }
 
  private:

@@ -29,6 +29,7 @@ class ListsAndClose final : public CostumeWindow {
   int itemIndex(Hero hero) override { return hero == Hero::Ghost ? ghost : niobe; }
   void endApplication() override { ++ended; }
   void showError(const std::exception& failure) override { shown.push_back(failure.what()); }
+  void showReport(const EReport& report) override { shown.push_back(report.what()); }
   std::vector<std::string> shown;
 };
 
