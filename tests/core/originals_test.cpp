@@ -420,6 +420,29 @@ TEST_F(OriginalsTest, AnOldBackupGetsItsRecordSilentlyAndThenNoStartReadsACostum
   }
 }
 
+// A first start that ran out of space while it wrote Ghost's mark left his
+// folder with an empty mark and Niobe's folder never made. Once there is
+// space, a swap keeps each original before it writes over it, Niobe's in
+// the folder that it makes with her mark, as a start would have.
+TEST_F(OriginalsTest, ASwapAfterAFirstStartThatRanOutOfSpaceKeepsEveryOriginalFirst) {
+  files.markerFailure[GameActors + "back\\back.txt"] = 112;
+  EXPECT_THROW(start(), EInOutError);
+  files.markerFailure.clear();
+  files.files[GameActors + "back\\back.txt"] = FakeFile{};
+
+  run(Neo, Morpheus);
+  for (const auto& [hero, k] : {std::pair{GhostFiles, Neo}, std::pair{NiobeFiles, Morpheus}}) {
+    const std::string folder{hero.backupFolder};
+    EXPECT_TRUE(files.files.contains(GameActors + folder + "back.txt")) << folder;
+    for (int i = 1; i <= hero.costumeCount; ++i) {
+      const std::string name{hero.costume(i)};
+      EXPECT_EQ(content(folder + name), original(name));
+      EXPECT_EQ(content(name), model(static_cast<std::size_t>(k)));
+    }
+  }
+  expectOriginalsRecorded(files);
+}
+
 // Every content that a file under the actors folder holds, unfinished
 // copies and records aside: none of it may be lost by a start or a run.
 std::multiset<std::string> contentsUnderActors(const FakeFileSystem& files) {
