@@ -49,7 +49,9 @@ void MainWindow::okAndPlayClick() {
 }
 
 void MainWindow::helpClick() {
-  application_.showMessage(win32::toWide(texts::HelpText1251, texts::Windows1251), form_.handle());
+  application_.showMessage(win32::toWide(texts::HelpText1251, texts::Windows1251) +
+                               win32::toWide(texts::HelpTextsBetween) + win32::toWide(texts::HelpTextEnglish),
+                           form_.handle());
 }
 
 void MainWindow::exitClick() { form_.close(); }

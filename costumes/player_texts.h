@@ -174,6 +174,15 @@ inline constexpr std::string_view SystemErrorWithoutText = "System error <number
 // language.
 extern const std::string_view HelpText1251;
 inline constexpr unsigned Windows1251 = 1251;  // the code page's number in Windows
+// The same five lines in English, which the box shows after the Russian
+// ones, a blank line between: the third is the one fact a player needs.
+inline constexpr std::string_view HelpTextEnglish =
+    "The program changes only the outward look of the game's heroes,\r"
+    "everything else is as before... :-)\r"
+    "It has no effect on the levels in which a car is driven!!!\r"
+    "The program was made by Arvenol\r"
+    "To report a problem: the last section of readme.txt in Qorvel's zip";
+inline constexpr std::string_view HelpTextsBetween = "\r\r";
 
 // The text with each part in angle brackets replaced by its value. One pass
 // over the text: what a value holds is never taken for a part.

@@ -10,6 +10,7 @@
 
 #include "app/window_rules/error_text.h"
 #include "costumes/player_texts.h"
+#include "tests/app/windows_1251.h"
 
 namespace qorvel {
 namespace {
@@ -93,6 +94,24 @@ TEST(PlayersGuide, ListsTheSameMessagesInEnglishAndInRussian) {
   ASSERT_EQ(lists.size(), 2u);
   EXPECT_FALSE(lists[0].empty());
   EXPECT_EQ(lists[0], lists[1]);
+}
+
+// The Help box's one practical fact, that the costumes do not show on the
+// driving levels, is in the guide's part on using Qorvel in each language,
+// in the box's own words: English first, then Russian.
+TEST(PlayersGuide, QuotesTheHelpBoxOnTheDrivingLevelsInEachLanguage) {
+  const auto thirdLine = [](std::string_view text) {
+    const auto first = text.find('\r');
+    const auto second = text.find('\r', first + 1);
+    return std::string{text.substr(first + 1, second - first - 1)};
+  };
+  std::ifstream file{QORVEL_SOURCE_DIR "/docs/players-guide.txt"};
+  const std::string guide{std::istreambuf_iterator<char>{file}, std::istreambuf_iterator<char>{}};
+  const auto english = guide.find('"' + thirdLine(texts::HelpTextEnglish) + '"');
+  const auto russian = guide.find('"' + thirdLine(fromWindows1251(texts::HelpText1251)) + '"');
+  EXPECT_NE(english, std::string::npos) << "the English part does not quote the Help box";
+  EXPECT_NE(russian, std::string::npos) << "the Russian part does not quote the Help box";
+  EXPECT_LT(english, russian);
 }
 
 }  // namespace

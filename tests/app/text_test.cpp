@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
-#include <iconv.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,6 +8,7 @@
 #include "costumes/sentence_end.h"
 #include "costumes/player_texts.h"
 #include "app/window_rules/title.h"
+#include "tests/app/windows_1251.h"
 
 namespace qorvel {
 namespace {
@@ -92,21 +93,6 @@ TEST(SentenceEnd, TrailingSpacesLineBreaksAndFullStopsGo) {
   }
 }
 
-std::string fromWindows1251(std::string_view bytes) {
-  iconv_t converter = iconv_open("UTF-8", "CP1251");
-  EXPECT_NE(converter, reinterpret_cast<iconv_t>(-1));
-  std::string input{bytes};
-  std::string output(bytes.size() * 2, '\0');
-  char* in = input.data();
-  char* out = output.data();
-  std::size_t inLeft = input.size();
-  std::size_t outLeft = output.size();
-  EXPECT_NE(iconv(converter, &in, &inLeft, &out, &outLeft), static_cast<std::size_t>(-1));
-  iconv_close(converter);
-  output.resize(output.size() - outLeft);
-  return output;
-}
-
 TEST(HelpText, IsFiveRussianLinesInWindows1251SeparatedByLoneCarriageReturns) {
   EXPECT_EQ(texts::HelpText1251.find('\n'), std::string_view::npos);
   EXPECT_EQ(fromWindows1251(texts::HelpText1251),
@@ -115,6 +101,13 @@ TEST(HelpText, IsFiveRussianLinesInWindows1251SeparatedByLoneCarriageReturns) {
             "Не действует на уровни с вождением автомобиля!!!\r"
             "Программа разработана Arvenol'ом\r"
             "Как сообщить о проблеме: последний раздел readme.txt из архива Qorvel");
+}
+
+// The English lines say the same, line for line.
+TEST(HelpText, HasAsManyLinesInEnglish) {
+  const auto lines = [](std::string_view text) { return std::count(text.begin(), text.end(), '\r') + 1; };
+  EXPECT_EQ(lines(texts::HelpTextEnglish), lines(texts::HelpText1251));
+  EXPECT_EQ(texts::HelpTextEnglish.find('\n'), std::string_view::npos);
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# "Help..." shows the Russian text in a box captioned with the program's
-# title, closed by Escape or Enter, and changes nothing.
+# "Help..." shows the Russian text, then the same in English, in a box
+# captioned with the program's title, closed by Escape or Enter, and
+# changes nothing.
 source "$(dirname "$0")/harness.sh"
 
 # The fifth line sends the player to the guide beside the program, whose
 # last section says how to report a problem.
-help_text=$'Программа меняет только внешний облик героев игры,\rвсе остальное - как раньше... :-)\rНе действует на уровни с вождением автомобиля!!!\rПрограмма разработана Arvenol\'ом\rКак сообщить о проблеме: последний раздел readme.txt из архива Qorvel'
+help_text=$'Программа меняет только внешний облик героев игры,\rвсе остальное - как раньше... :-)\rНе действует на уровни с вождением автомобиля!!!\rПрограмма разработана Arvenol\'ом\rКак сообщить о проблеме: последний раздел readme.txt из архива Qorvel\r\rThe program changes only the outward look of the game\'s heroes,\reverything else is as before... :-)\rIt has no effect on the levels in which a car is driven!!!\rThe program was made by Arvenol\rTo report a problem: the last section of readme.txt in Qorvel\'s zip'
 
 begin_case
 make_game
