@@ -32,6 +32,8 @@ qorvel_packages=(
   wine wine64 wine32:i386 "${qorvel_wine_rendering_packages[@]}"
   xvfb xauth xdotool x11-utils imagemagick
   zip debootstrap
+  # The release check reads the zip's own checksums back.
+  unzip
   # The icon's tests read its compressed image back with zlib.
   zlib1g-dev
 )

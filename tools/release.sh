@@ -2,8 +2,10 @@
 # The release command: on a Debian 12 machine, as root, builds the shipped
 # 32-bit Qorvel.exe afresh in a build folder of its own and writes
 # dist/Qorvel-<version>.zip: the program, the player's guide and the
-# checksums of both. The same tree gives the same bytes wherever and
-# whenever it is built, so anyone can check a published zip by building it.
+# checksums of both; and beside it dist/Qorvel-<version>-SHA256SUMS.txt,
+# published with the zip: the zip's checksum, then those of the files in it.
+# The same tree gives the same bytes wherever and whenever it is built, so
+# anyone can check a published zip by building it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/prepare-host.sh
@@ -17,4 +19,4 @@ cmake --build "$build" --target qorvel -j2 >/dev/null
 
 zip=dist/Qorvel-$version.zip
 bash tools/release/package.sh "$build" "$zip"
-sha256sum "$zip"
+cat "${zip%.zip}-SHA256SUMS.txt"

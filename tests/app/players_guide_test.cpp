@@ -101,9 +101,8 @@ TEST(PlayersGuide, ListsTheSameMessagesInEnglishAndInRussian) {
 // in the box's own words: English first, then Russian.
 TEST(PlayersGuide, QuotesTheHelpBoxOnTheDrivingLevelsInEachLanguage) {
   const auto thirdLine = [](std::string_view text) {
-    const auto first = text.find('\r');
-    const auto second = text.find('\r', first + 1);
-    return std::string{text.substr(first + 1, second - first - 1)};
+    const auto start = text.find('\r', text.find('\r') + 1) + 1;
+    return std::string{text.substr(start, text.find('\r', start) - start)};
   };
   std::ifstream file{QORVEL_SOURCE_DIR "/docs/players-guide.txt"};
   const std::string guide{std::istreambuf_iterator<char>{file}, std::istreambuf_iterator<char>{}};

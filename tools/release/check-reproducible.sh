@@ -4,7 +4,8 @@
 # default another copy, built after the first at a path of another length;
 # or the win32 build folder given, which the win32 presets build with the
 # release's own flags (the test command passes its build/win32, whose
-# program it has just tested).
+# program it has just tested). It fails too where the checksum file beside
+# either zip is missing or does not match it.
 #
 #   check-reproducible.sh [win32-build-folder]
 set -euo pipefail
@@ -26,19 +27,27 @@ build_copy() {  # folder
   fi
 }
 
-# The program, its debug information and the zip, of each build.
+# The program, its debug information, the zip and the checksum file beside
+# it, of each build.
+zip=Qorvel-$version.zip
+sums=Qorvel-$version-SHA256SUMS.txt
 build_copy "${copies[0]}"
-first=("${copies[0]}/build/release/app/Qorvel."{exe,debug} "${copies[0]}/dist/Qorvel-$version.zip")
+first=("${copies[0]}/build/release/app/Qorvel."{exe,debug} "${copies[0]}/dist/"{"$zip","$sums"})
 if [ $# = 1 ]; then
-  bash tools/release/package.sh "$1" build/release-b/Qorvel.zip
-  second=("$1/app/Qorvel."{exe,debug} build/release-b/Qorvel.zip)
+  # A checksum file left by an earlier check would hide one not written.
+  rm -f "build/release-b/$sums"
+  bash tools/release/package.sh "$1" "build/release-b/$zip"
+  second=("$1/app/Qorvel."{exe,debug} "build/release-b/"{"$zip","$sums"})
 else
   build_copy "${copies[1]}"
-  second=("${copies[1]}/build/release/app/Qorvel."{exe,debug} "${copies[1]}/dist/Qorvel-$version.zip")
+  second=("${copies[1]}/build/release/app/Qorvel."{exe,debug} "${copies[1]}/dist/"{"$zip","$sums"})
 fi
 
 status=0
-for i in 0 1 2; do
+for built in "${first[2]}" "${second[2]}"; do
+  bash tools/release/check-checksums-beside.sh "$built" || status=1
+done
+for i in 0 1 2 3; do
   if cmp "${first[i]}" "${second[i]}"; then
     echo "release: ${first[i]##*/} is the same in both builds: $(sha256sum <"${first[i]}" | cut -c1-64)"
   else
