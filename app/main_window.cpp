@@ -49,9 +49,9 @@ void MainWindow::okAndPlayClick() {
 }
 
 void MainWindow::helpClick() {
-  application_.showMessage(win32::toWide(texts::HelpText1251, texts::Windows1251) +
-                               win32::toWide(texts::HelpTextsBetween) + win32::toWide(texts::HelpTextEnglish),
-                           form_.handle());
+  // English letters are the same bytes in Windows-1251.
+  const std::string help = std::string{texts::HelpText1251}.append(texts::HelpTextsBetween).append(texts::HelpTextEnglish);
+  application_.showMessage(win32::toWide(help, texts::Windows1251), form_.handle());
 }
 
 void MainWindow::exitClick() { form_.close(); }

@@ -47,6 +47,7 @@ class FixedChoice final : public qorvel::CostumeWindow {
   int itemIndex(qorvel::Hero) override { return item_; }
   void endApplication() override {}
   void showError(const std::exception& failure) override { std::fprintf(stderr, "%s\n", failure.what()); }
+  void showReport(const qorvel::EReport& report) override { std::fprintf(stderr, "%s\n", report.what()); }
 
  private:
   int item_;

@@ -362,11 +362,14 @@ std::string withoutTrailingBackslash(const std::string& folder) { return folder.
 // The folder or file that refused the marker, as its failure's second line.
 std::string whatRefusedTheMarker(FileSystem& files, const std::string& actorsPath, const std::string& folder,
                                  const std::string& marker, SystemError error) {
-  if (error != PathNotFound) return texts::filled(texts::MarkerNotWritten, {{texts::Path, files.fullPathName(marker)}});
-  if (files.filesIn(actorsPath).empty()) {
-    return texts::filled(texts::NoActorsFolder, {{texts::Path, files.fullPathName(withoutTrailingBackslash(actorsPath))}});
+  std::string_view text = texts::MarkerNotWritten;
+  std::string refused = marker;
+  if (error == PathNotFound) {
+    const bool noActors = files.filesIn(actorsPath).empty();
+    text = noActors ? texts::NoActorsFolder : texts::BackupFolderNotMade;
+    refused = withoutTrailingBackslash(noActors ? actorsPath : folder);
   }
-  return texts::filled(texts::BackupFolderNotMade, {{texts::Path, files.fullPathName(withoutTrailingBackslash(folder))}});
+  return texts::filled(text, {{texts::Path, files.fullPathName(refused)}});
 }
 
 }  // namespace

@@ -50,6 +50,6 @@ EGameFolderLockError::EGameFolderLockError(std::string_view folder, std::string_
 EIntOverflow::EIntOverflow() : Error(std::string{texts::IntegerOverflow}) {}
 
 EInOutError::EInOutError(std::uint32_t code, std::string_view whatRefused)
-    : Error(texts::withFullStop(inOutErrorMessage(code)) + '\n' + std::string{whatRefused}), code_(code) {}
+    : Error(texts::withFullStop(inOutErrorMessage(code)).append(1, '\n').append(whatRefused)), code_(code) {}
 
 }  // namespace qorvel

@@ -12,4 +12,14 @@ std::vector<std::string> Report::paragraphs(std::string_view failure) const {
   return all;
 }
 
+void raiseWhatTheReportTells(const Report& report, const Error* stoppedBy) {
+  if (stoppedBy != nullptr) throw EReport(report.paragraphs(stoppedBy->what()), EReport::Failed::Yes, EReport::WorkDone::No);
+  if (report.empty()) return;
+  const auto failed = report.tellsOfAFailure() ? EReport::Failed::Yes : EReport::Failed::No;
+  auto paragraphs = report.paragraphs();
+  if (report.leftCostumesAsTheyAre()) throw EReport(paragraphs, failed, EReport::WorkDone::No);
+  if (!report.next().empty()) paragraphs.emplace_back(report.next());
+  throw EReport(paragraphs, failed, EReport::WorkDone::Yes);
+}
+
 }  // namespace qorvel

@@ -55,10 +55,14 @@ class Report {
   std::string_view next_;
 };
 
+// Raises EReport when the report has anything to tell, after the failure
+// that stopped the work if one did, else with what happens next as its
+// last paragraph where the work went to its end.
+void raiseWhatTheReportTells(const Report& report, const Error* stoppedBy);
+
 // Does the work, which tells the report what it could not do, then raises
-// EReport when there is anything to tell, with what happens next as its
-// last paragraph where the work went to its end. A failure that stops the work is raised as it is when the report is
-// empty, else as the report's first paragraph.
+// what the report tells. A failure that stops the work is raised as it is
+// when the report is empty, else as the report's first paragraph.
 template <class Work>
 void doAndReport(Work&& work) {
   Report report;
@@ -66,14 +70,9 @@ void doAndReport(Work&& work) {
     work(report);
   } catch (const Error& failure) {
     if (report.empty()) throw;
-    throw EReport(report.paragraphs(failure.what()), EReport::Failed::Yes, EReport::WorkDone::No);
+    raiseWhatTheReportTells(report, &failure);
   }
-  if (report.empty()) return;
-  const auto failed = report.tellsOfAFailure() ? EReport::Failed::Yes : EReport::Failed::No;
-  if (report.leftCostumesAsTheyAre()) throw EReport(report.paragraphs(), failed, EReport::WorkDone::No);
-  auto paragraphs = report.paragraphs();
-  if (!report.next().empty()) paragraphs.emplace_back(report.next());
-  throw EReport(paragraphs, failed, EReport::WorkDone::Yes);
+  raiseWhatTheReportTells(report, nullptr);
 }
 
 }  // namespace qorvel
