@@ -49,7 +49,8 @@ EGameFolderLockError::EGameFolderLockError(std::string_view folder, std::string_
 
 EIntOverflow::EIntOverflow() : Error(std::string{texts::IntegerOverflow}) {}
 
+// No text of the table ends a sentence of its own: each gains its full stop.
 EInOutError::EInOutError(std::uint32_t code, std::string_view whatRefused)
-    : Error(texts::withFullStop(inOutErrorMessage(code)).append(1, '\n').append(whatRefused)), code_(code) {}
+    : Error(inOutErrorMessage(code).append(".\n").append(whatRefused)), code_(code) {}
 
 }  // namespace qorvel

@@ -61,7 +61,7 @@ check_refusal_box() {  # [windows-folder]
   find_box
   read_box "$@"
   check_equal "the second's box" \
-    $'Qorvel\nicon\nOK\nQorvel is already running in this game folder.' \
+    $'Qorvel\ninformation icon\nOK\nQorvel is already running in this game folder.' \
     "$box_caption"$'\n'"$box_icon"$'\n'"$box_buttons"$'\n'"$box_text"
 }
 

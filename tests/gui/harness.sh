@@ -250,7 +250,7 @@ check_error_box() {  # expected-text
   read_box
   screenshot error-box "$box_x" "$box_y" "$box_width" "$box_height"
   check_equal "the error box's caption" Qorvel "$box_caption"
-  check_equal "the error box's icon" icon "$box_icon"
+  check_equal "the error box's icon" "error icon" "$box_icon"
   check_equal "the error box's buttons" OK "$box_buttons"
   check_equal "the error box's text" "$1" "$box_text"
 }

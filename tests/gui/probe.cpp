@@ -8,8 +8,9 @@
 //   probe system-text CODE   the system's text for CODE, as Qorvel's error
 //                            messages end with it (win32::systemErrorText)
 //   probe lists FOLDER       per list, top to bottom: "ITEMINDEX|FIELDTEXT"
-//   probe box FOLDER         the open message box: its caption, "icon" or
-//                            "no icon", its buttons joined by "|", then
+//   probe box FOLDER         the open message box: its caption, its icon
+//                            ("error icon", "information icon", ... or
+//                            "no icon"), its buttons joined by "|", then
 //                            its text as it stands
 //   probe taskbar FOLDER     the main window as the taskbar sees it: its
 //                            text, "owner" or "no owner", "button" when it
@@ -63,6 +64,7 @@
 #include <string>
 #include <vector>
 
+#include "app/gui/gdi.h"
 #include "app/win32/system_library.h"
 #include "app/win32/unique_handle.h"
 #include "app/win32/win32_file_system.h"
@@ -193,10 +195,43 @@ int printLists(const std::wstring& folder) {
   return 0;
 }
 
+// An icon's pixels on white, at the size a box draws it.
+std::vector<COLORREF> pixelsOf(HICON icon) {
+  using namespace qorvel::gui;
+  const int size = GetSystemMetrics(SM_CXICON);
+  const WindowDc screen{nullptr};
+  const MemoryDc memory{screen.get()};
+  const Bitmap bitmap{CreateCompatibleBitmap(screen.get(), size, size)};
+  const SelectedObject selected{memory.get(), bitmap.get()};
+  const RECT all{0, 0, size, size};
+  FillRect(memory.get(), &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  DrawIconEx(memory.get(), 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
+  std::vector<COLORREF> pixels;
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) pixels.push_back(GetPixel(memory.get(), x, y));
+  }
+  return pixels;
+}
+
+// Which of the system's icons a box shows, told by its pixels: the box's
+// handle is its own process's.
+std::string iconName(HICON shown) {
+  struct Known {
+    LPCWSTR id;
+    const char* name;
+  };
+  const auto pixels = pixelsOf(shown);
+  for (const Known& known : {Known{IDI_ERROR, "error icon"}, Known{IDI_INFORMATION, "information icon"},
+                             Known{IDI_WARNING, "warning icon"}, Known{IDI_QUESTION, "question icon"}}) {
+    if (pixelsOf(LoadIconW(nullptr, known.id)) == pixels) return known.name;
+  }
+  return "another icon";
+}
+
 int printBox(const std::wstring& folder) {
   const auto boxes = topLevelWindows(folder, true);
   if (boxes.size() != 1) return 1;
-  bool icon = false;
+  std::string icon = "no icon";
   std::wstring buttons;
   std::wstring text;
   for (HWND child : childrenOf(boxes.front())) {
@@ -205,13 +240,14 @@ int printBox(const std::wstring& folder) {
       buttons += (buttons.empty() ? L"" : L"|") + textOf(child);
     } else if (childClass == L"static") {
       if ((GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
-        icon = icon || SendMessageW(child, STM_GETICON, 0, 0) != 0;
+        const auto shown = reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0));
+        if (shown != nullptr) icon = iconName(shown);
       } else {
         text += textOf(child);
       }
     }
   }
-  print(toUtf8(textOf(boxes.front())) + "\n" + (icon ? "icon" : "no icon") + "\n" +
+  print(toUtf8(textOf(boxes.front())) + "\n" + icon + "\n" +
         toUtf8(buttons) + "\n" + toUtf8(text));
   return 0;
 }

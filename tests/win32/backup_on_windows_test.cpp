@@ -101,7 +101,8 @@ TEST_F(BackupOnWindows, ACostumeMissingAtFirstStartStopsTheFirstBackupThere) {
   EXPECT_TRUE(fileExists(backup("back1") + "Niobe_Costume05.dcx"));
 }
 
-TEST_F(BackupOnWindows, NoActorsFolderGivesInvalidFilename) {
+// The second line names the folder that is missing, in full.
+TEST_F(BackupOnWindows, NoActorsFolderGivesInvalidFilenameAndNamesTheFolder) {
   TempFolder empty;
   CostumeManager manager{files, messages, game};
   try {
@@ -109,7 +110,7 @@ TEST_F(BackupOnWindows, NoActorsFolderGivesInvalidFilename) {
     ADD_FAILURE() << "no error raised";
   } catch (const EInOutError& error) {
     EXPECT_EQ(error.code(), 3u);
-    EXPECT_STREQ(error.what(), "Invalid filename");
+    EXPECT_EQ(error.what(), "Invalid filename.\n" + message(texts::NoActorsFolder, empty.path() + "actors"));
   }
   EXPECT_EQ(listFolder(empty.path()), "");
 }

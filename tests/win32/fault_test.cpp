@@ -233,16 +233,16 @@ TEST(Faults, AReadOnlyCostumeIsReportedAndKept) {
 }
 
 // A file named "back" stands where Ghost's backup folder should be made.
+// Each swap or restore tries to make it as the start did, and says why it
+// cannot, naming the folder, before it touches Ghost.
 TEST(Faults, ABackupFolderThatCannotBeMadeStopsEverySwapBeforeItTouchesGhost) {
   GameFolder game;
   writeFile(game.actors() + "back", "not a folder");
   Start start{game};
-  EXPECT_EQ(failureOf<EInOutError>([&] { start.backUpOriginals(); }), "Invalid filename");
-  EXPECT_EQ(failureOf<EFCreateError>([&] { start.run(Neo, Neo); }),
-            message(texts::CannotCreateFile, game.actors() + "back\\Ghost_Costume01.dcx",
-                    win32::systemErrorText(ERROR_PATH_NOT_FOUND)));
-  // The restore would keep each original in place before anything else.
-  EXPECT_THROW(start.run(NothingSelected, NothingSelected), EFCreateError);
+  const std::string notMade = "Invalid filename.\n" + message(texts::BackupFolderNotMade, game.actors() + "back");
+  EXPECT_EQ(failureOf<EInOutError>([&] { start.backUpOriginals(); }), notMade);
+  EXPECT_EQ(failureOf<EInOutError>([&] { start.run(Neo, Neo); }), notMade);
+  EXPECT_EQ(failureOf<EInOutError>([&] { start.run(NothingSelected, NothingSelected); }), notMade);
   for (const auto& name : GhostCostumes) {
     if (!name.empty()) {
       EXPECT_EQ(readFile(game.actors() + std::string{name}), originalContent(name));
@@ -718,10 +718,10 @@ TEST(BadInput, AReadOnlyGameFolderIsReportedAndLosesNothing) {
   CountingMessageStep messages{CountingMessageStep::Pauses::Slept};
   FakeGame game;
   CostumeManager manager{files, messages, game};
-  EXPECT_EQ(failureOf<EInOutError>([&] { manager.backUpOriginals(path + "Qorvel.exe"); }),
-            "Invalid filename");
+  const std::string notMade = "Invalid filename.\n" + message(texts::BackupFolderNotMade, path + "actors\\back");
+  EXPECT_EQ(failureOf<EInOutError>([&] { manager.backUpOriginals(path + "Qorvel.exe"); }), notMade);
   FixedLists lists{Neo, Neo};
-  EXPECT_THROW(manager.okAndPlay(lists), EFCreateError);
+  EXPECT_EQ(failureOf<EInOutError>([&] { manager.okAndPlay(lists); }), notMade);
   EXPECT_EQ(readFile(path + "actors\\Ghost_Costume01.dcx"), originalContent("Ghost_Costume01.dcx"));
 }
 
