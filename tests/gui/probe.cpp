@@ -63,9 +63,9 @@
 #include <string>
 #include <vector>
 
+#include "app/win32/system_error_text.h"
 #include "app/win32/system_library.h"
 #include "app/win32/unique_handle.h"
-#include "app/win32/win32_file_system.h"
 #include "app/win32/utf.h"
 
 namespace {
