@@ -28,7 +28,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
   win32::loadDllsFromTheSystemFolderOnly();
   const std::string executable = win32::executablePath();
   const std::string gameFolder = folderOf(executable);
-  const gui::Application application{applicationTitle(executable, gui::lowerCase)};
+  gui::Application application{applicationTitle(executable, gui::lowerCase)};
   // A second Qorvel in the same game folder would back up and copy the same
   // files as the first: it says so, shows the player the first one and ends
   // before touching anything.

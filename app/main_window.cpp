@@ -10,7 +10,7 @@
 
 namespace qorvel {
 
-MainWindow::MainWindow(const gui::Application& application, CostumeManager& manager,
+MainWindow::MainWindow(gui::Application& application, CostumeManager& manager,
                        const FormSettings& settings)
     : application_(application),
       manager_(manager),

@@ -13,7 +13,7 @@ namespace qorvel {
 
 class MainWindow final : public CostumeWindow {
  public:
-  MainWindow(const gui::Application& application, CostumeManager& manager,
+  MainWindow(gui::Application& application, CostumeManager& manager,
              const FormSettings& settings);
 
   gui::Form& form() { return form_; }
@@ -33,7 +33,7 @@ class MainWindow final : public CostumeWindow {
  private:
   gui::Handler handler(std::string_view name);
 
-  const gui::Application& application_;
+  gui::Application& application_;
   CostumeManager& manager_;
   gui::Form form_;
   gui::ComboBox& ghostList_;

@@ -16,23 +16,23 @@ Application::Application(std::string title) : title_(std::move(title)) {
   InitCommonControlsEx(&controls);
 }
 
-void Application::showException(const std::exception& failure, HWND window) const {
+void Application::showException(const std::exception& failure, HWND window) {
   messageBox(win32::toWide(errorBoxText(failure.what())), MB_OK | MB_ICONERROR, window);
 }
 
-void Application::showNotice(const std::string& message, HWND window) const {
+void Application::showNotice(const std::string& message, HWND window) {
   messageBox(win32::toWide(errorBoxText(message)), MB_OK | MB_ICONINFORMATION, window);
 }
 
-void Application::showMessage(const std::wstring& text, HWND window) const {
+void Application::showMessage(const std::wstring& text, HWND window) {
   messageBox(text, MB_OK, window);
 }
 
-void Application::showInformation(const std::wstring& text) const {
+void Application::showInformation(const std::wstring& text) {
   messageBox(text, MB_OK | MB_ICONINFORMATION | MB_SETFOREGROUND, nullptr);
 }
 
-void Application::messageBox(const std::wstring& text, UINT style, HWND window) const {
+void Application::messageBox(const std::wstring& text, UINT style, HWND window) {
   // A window not yet shown is no owner: the box would give it the focus.
   const HWND owner = window != nullptr && IsWindowVisible(window) ? window : nullptr;
   ++openBoxes_;
@@ -55,7 +55,7 @@ void Application::messageBox(const std::wstring& text, UINT style, HWND window) 
   if (closing != nullptr) PostMessageW(closing, WM_CLOSE, 0, 0);
 }
 
-bool Application::putOffCloseWhileBoxOpen(HWND window, CloseRequest request) const {
+bool Application::putOffCloseWhileBoxOpen(HWND window, CloseRequest request) {
   if (openBoxes_ == 0) return false;
   if (request == CloseRequest::LogOff) {
     logOffPutOff_ = window;
@@ -65,7 +65,7 @@ bool Application::putOffCloseWhileBoxOpen(HWND window, CloseRequest request) con
   return true;
 }
 
-void Application::logOffCancelled() const { logOffPutOff_ = nullptr; }
+void Application::logOffCancelled() { logOffPutOff_ = nullptr; }
 
 void Application::terminate() const { PostQuitMessage(0); }
 

@@ -19,14 +19,14 @@ class Application {
 
   // The default error handler: the failure's message in the error box.
   // window is the one that the box keeps from input while it is open.
-  void showException(const std::exception& failure, HWND window) const;
+  void showException(const std::exception& failure, HWND window);
   // The same box with the information icon, for what was done or kept for
   // the player with nothing left for them to do.
-  void showNotice(const std::string& message, HWND window) const;
+  void showNotice(const std::string& message, HWND window);
   // A modal box with the text, no icon and one OK button.
-  void showMessage(const std::wstring& text, HWND window) const;
+  void showMessage(const std::wstring& text, HWND window);
   // The same with the information icon, in front of every other window.
-  void showInformation(const std::wstring& text) const;
+  void showInformation(const std::wstring& text);
 
   // Who asked for a close: a log-off may still be cancelled.
   enum class CloseRequest { Close, LogOff };
@@ -35,10 +35,10 @@ class Application {
   // a box's own loop would otherwise carry the close out and the box would
   // vanish unread. The close is then sent to window again once the last
   // box is closed, and goes the usual way.
-  bool putOffCloseWhileBoxOpen(HWND window, CloseRequest request) const;
+  bool putOffCloseWhileBoxOpen(HWND window, CloseRequest request);
   // The system cancelled the log-off: the close that it put off is owed to
   // nobody, and a close that someone else asked for stays put off.
-  void logOffCancelled() const;
+  void logOffCancelled();
 
   // Ends the message loop once the running handler has returned.
   void terminate() const;
@@ -48,14 +48,13 @@ class Application {
   int run(win32::MessagePump& pump) const;
 
  private:
-  void messageBox(const std::wstring& text, UINT style, HWND window) const;
+  void messageBox(const std::wstring& text, UINT style, HWND window);
 
   std::string title_;
-  // Boxes open and closes put off meanwhile: what the boxes do, not what the
-  // application is, hence changeable through the shared const reference.
-  mutable int openBoxes_ = 0;
-  mutable HWND closePutOff_ = nullptr;
-  mutable HWND logOffPutOff_ = nullptr;
+  // Boxes open and closes put off meanwhile.
+  int openBoxes_ = 0;
+  HWND closePutOff_ = nullptr;
+  HWND logOffPutOff_ = nullptr;
 };
 
 }  // namespace qorvel::gui

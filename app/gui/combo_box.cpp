@@ -11,7 +11,7 @@
 
 namespace qorvel::gui {
 
-ComboBox::ComboBox(const Application& application, HWND form, const ComboBoxSettings& settings)
+ComboBox::ComboBox(Application& application, HWND form, const ComboBoxSettings& settings)
     : application_(application),
       settings_(settings),
       font_(makeFont(settings.font)),

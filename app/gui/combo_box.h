@@ -17,7 +17,7 @@ namespace qorvel::gui {
 class ComboBox {
  public:
   // The window belongs to the form, which destroys it with itself.
-  ComboBox(const Application& application, HWND form, const ComboBoxSettings& settings);
+  ComboBox(Application& application, HWND form, const ComboBoxSettings& settings);
   ComboBox(const ComboBox&) = delete;
   ComboBox& operator=(const ComboBox&) = delete;
 
@@ -56,7 +56,7 @@ class ComboBox {
   bool completeTyping(wchar_t typed);
   void fitClosedHeight();
 
-  const Application& application_;
+  Application& application_;
   const ComboBoxSettings settings_;
   const Font font_;
   const Brush background_;

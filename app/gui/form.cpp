@@ -61,7 +61,7 @@ bool overlaps(const Rect& a, const RECT& b) {
 
 }  // namespace
 
-Form::Form(const Application& application, const FormSettings& settings, const HandlerLookup& handlers)
+Form::Form(Application& application, const FormSettings& settings, const HandlerLookup& handlers)
     : application_(application),
       background_(solidBrush(settings.colour)),
       onCreate_(handlers(settings.onCreate)),

@@ -31,7 +31,7 @@ class Form {
  public:
   // Creates the window hidden, with all its controls; once all are made,
   // the skin gives the window its outline.
-  Form(const Application& application, const FormSettings& settings, const HandlerLookup& handlers);
+  Form(Application& application, const FormSettings& settings, const HandlerLookup& handlers);
   Form(const Form&) = delete;
   Form& operator=(const Form&) = delete;
 
@@ -60,7 +60,7 @@ class Form {
   LRESULT accessibleObject(WPARAM wParam) const;
   bool pressAccessKey(wchar_t typed) const;
 
-  const Application& application_;
+  Application& application_;
   // First, so that it outlasts every object it lent to accessibility tools.
   const ComApartment apartment_;
   const Brush background_;

@@ -2,7 +2,8 @@
 
 #include <windows.h>
 
-#include "app/win32/win32_file_system.h"
+#include "app/win32/system_error_text.h"
+#include "app/win32/system_library.h"
 #include "app/win32/utf.h"
 #include "costumes/errors.h"
 #include "costumes/sha256.h"
@@ -44,10 +45,9 @@ std::wstring lockNameOf(const FolderIdentity& identity) {
 // letter case undone), where the system can say; else as far as the older
 // calls go.
 std::wstring normalizedPathOf(HANDLE folder, const std::string& path) {
-  using GetFinalPathName = DWORD(WINAPI*)(HANDLE, LPWSTR, DWORD, DWORD);
   // Looked up, not imported: Windows XP lacks it.
-  const auto getFinalPathName = reinterpret_cast<GetFinalPathName>(
-      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "GetFinalPathNameByHandleW")));
+  const auto getFinalPathName = functionOf<decltype(::GetFinalPathNameByHandleW)>(
+      GetModuleHandleW(L"kernel32.dll"), "GetFinalPathNameByHandleW");
   std::wstring resolved(MAX_PATH, L'\0');
   for (int attempt = 0; getFinalPathName != nullptr && attempt < 2; ++attempt) {
     const DWORD length = getFinalPathName(folder, resolved.data(), static_cast<DWORD>(resolved.size()), 0);

@@ -27,6 +27,7 @@ std::string toUtf8(std::wstring_view utf16) {
 
 std::wstring toWidePath(std::string_view utf8Path) {
   std::wstring path = toWide(utf8Path);
+  // Files and folders share the folders' bound, the lower one (utf.h).
   if (path.size() < MAX_PATH - 12 || path.starts_with(L"\\\\?\\")) return path;
   if (path.starts_with(L"\\\\")) return L"\\\\?\\UNC\\" + path.substr(2);
   // Drive-letter paths; the tool's own paths are always full.

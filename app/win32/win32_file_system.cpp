@@ -5,9 +5,9 @@
 #include "app/win32/chunked_file.h"
 #include "app/win32/dos_date_time.h"
 #include "app/win32/find_handle.h"
+#include "app/win32/system_error_text.h"
 #include "app/win32/unique_handle.h"
 #include "app/win32/utf.h"
-#include "costumes/sentence_end.h"
 #include "costumes/player_texts.h"
 
 namespace qorvel::win32 {
@@ -22,21 +22,6 @@ Opened openFile(const std::string& path, DWORD access, DWORD share, DWORD dispos
 }
 
 }  // namespace
-
-std::string systemErrorText(SystemError code) {
-  wchar_t* text = nullptr;
-  const DWORD length = FormatMessageW(
-      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-      nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-  if (length == 0) {
-    return texts::filled(texts::SystemErrorWithoutText, {{texts::Number, std::to_string(code)}});
-  }
-  // The system's texts end a sentence, often with a line break; a message
-  // goes on after them with a period of its own.
-  std::string utf8 = withoutSentenceEnd(toUtf8({text, length}));
-  LocalFree(text);
-  return utf8;
-}
 
 // Other readers (a scanner, an indexer, the game reading a model) may read
 // along: reading takes nothing from them.

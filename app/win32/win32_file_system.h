@@ -40,9 +40,4 @@ class Win32FileSystem final : public FileSystem {
   std::size_t chunkSize_;
 };
 
-// The system's own text for an error code, as every message of the program
-// ends with it (see FileSystem::systemErrorText); the one place that asks the
-// system for its texts.
-std::string systemErrorText(SystemError code);
-
 }  // namespace qorvel::win32

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "app/win32/win32_file_system.h"
+#include "app/win32/system_error_text.h"
 #include "app/win32/unique_handle.h"
 #include "app/win32/utf.h"
 #include "costumes/errors.h"

@@ -65,9 +65,9 @@
 #include <vector>
 
 #include "app/gui/gdi.h"
+#include "app/win32/system_error_text.h"
 #include "app/win32/system_library.h"
 #include "app/win32/unique_handle.h"
-#include "app/win32/win32_file_system.h"
 #include "app/win32/utf.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/win32/system_error_text.h"
 #include "app/win32/win32_file_system.h"
 #include "costumes/costume_manager.h"
 #include "costumes/errors.h"

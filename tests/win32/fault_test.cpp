@@ -13,6 +13,7 @@
 
 #include "app/win32/win32_file_system.h"
 #include "app/win32/module_path.h"
+#include "app/win32/system_error_text.h"
 #include "app/win32/utf.h"
 #include "costumes/costume_manager.h"
 #include "costumes/errors.h"

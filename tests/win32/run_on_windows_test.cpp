@@ -5,6 +5,7 @@
 
 #include "app/win32/win32_file_system.h"
 #include "app/win32/game_folder_lock.h"
+#include "app/win32/system_error_text.h"
 #include "app/win32/win32_game_launcher.h"
 #include "app/win32/utf.h"
 #include "costumes/costume_manager.h"
