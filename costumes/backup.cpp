@@ -353,6 +353,10 @@ void HeroBackup::saveRecordAfterFailure() noexcept {
   }
 }
 
+std::string markerPath(const std::string& actorsPath, const HeroFiles& hero) {
+  return actorsPath + std::string{hero.backupFolder} + std::string{MarkerFileName};
+}
+
 namespace {
 
 constexpr SystemError PathNotFound = 3;
@@ -372,10 +376,26 @@ std::string whatRefusedTheMarker(FileSystem& files, const std::string& actorsPat
   return texts::filled(text, {{texts::Path, files.fullPathName(refused)}});
 }
 
+// Makes the hero's backup folder, where it is missing, and its marker;
+// answers why the marker could not be written, 0 once it is there.
+SystemError writeMarkerOfAFirstBackup(FileSystem& files, const std::string& folder, const std::string& marker) {
+  // A folder that cannot be made shows when the marker cannot be written.
+  files.createFolder(withoutTrailingBackslash(folder));
+  return files.writeMarker(marker);
+}
+
 }  // namespace
 
-std::string markerPath(const std::string& actorsPath, const HeroFiles& hero) {
-  return actorsPath + std::string{hero.backupFolder} + std::string{MarkerFileName};
+void makeBackupFolderIfMissing(FileSystem& files, const std::string& actorsPath, const HeroFiles& hero) {
+  const std::string folder = actorsPath + std::string{hero.backupFolder};
+  const std::string marker = markerPath(actorsPath, hero);
+  if (files.fileExists(marker)) return;
+  // Only a folder that is not there stops the run: where something else
+  // refused the marker (a folder of its name), the folder stands, and the
+  // run keeps the originals in it as before.
+  if (const auto error = writeMarkerOfAFirstBackup(files, folder, marker); error == PathNotFound) {
+    throw EInOutError(error, whatRefusedTheMarker(files, actorsPath, folder, marker, error));
+  }
 }
 
 void backUpHero(FileSystem& files, CopyStep& copyStep, ModelFingerprints& models, SetAside& setAside,
@@ -384,9 +404,7 @@ void backUpHero(FileSystem& files, CopyStep& copyStep, ModelFingerprints& models
   const std::string marker = markerPath(actorsPath, hero);
   const bool firstBackup = !files.fileExists(marker);
   if (firstBackup) {
-    // A folder that cannot be made shows when the marker cannot be written.
-    files.createFolder(withoutTrailingBackslash(folder));
-    if (const auto error = files.writeMarker(marker)) {
+    if (const auto error = writeMarkerOfAFirstBackup(files, folder, marker)) {
       throw EInOutError(error, whatRefusedTheMarker(files, actorsPath, folder, marker, error));
     }
   }

@@ -151,6 +151,12 @@ class HeroBackup {
 // The file whose presence tells that the hero's backup was made.
 std::string markerPath(const std::string& actorsPath, const HeroFiles& hero);
 
+// What a run needs where a start stopped before it made the hero's backup
+// (a full disk, a folder that refused): the folder and its marker. The
+// run's keeping then takes each original before it is written over, as
+// that start would have.
+void makeBackupFolderIfMissing(FileSystem& files, const std::string& actorsPath, const HeroFiles& hero);
+
 // The start-up backup of one hero: writes the marker of a first backup,
 // then keeps each costume that is its original and reports each that is
 // not. Only the first backup reports a costume that the game folder lacks:

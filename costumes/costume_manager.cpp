@@ -116,12 +116,7 @@ std::string_view whyNotRestored(HeroBackup::Restored restored) {
 
 void CostumeManager::dressHero(Hero hero, int itemIndex, ModelFingerprints& models, Report& report) {
   const HeroFiles& heroFiles = filesOf(hero);
-  // A start that stopped before the hero's backup (a full disk, a folder
-  // that refused) left no folder to keep the originals in: the run makes
-  // it and keeps them first, as that start would have.
-  if (!files_.fileExists(markerPath(actorsPath_, heroFiles))) {
-    backUpHero(files_, copyStep_, models, setAside_, actorsPath_, heroFiles, report);
-  }
+  makeBackupFolderIfMissing(files_, actorsPath_, heroFiles);
   HeroBackup backup{files_, copyStep_, models, setAside_, actorsPath_, heroFiles, report};
   try {
     if (itemWearsModel(itemIndex)) {

@@ -78,7 +78,8 @@ TEST_F(BackupOnWindows, AFolderNamedLikeTheMarkerIsRefusedAtEveryStart) {
   makeFolder(backup("back"));
   makeFolder(backup("back") + "back.txt");
   for (int start = 0; start < 2; ++start) {
-    EXPECT_EQ(failureOfBackUp<EInOutError>(), "File access denied");
+    EXPECT_EQ(failureOfBackUp<EInOutError>(),
+              "File access denied.\n" + message(texts::MarkerNotWritten, backup("back") + "back.txt"));
     EXPECT_FALSE(fileExists(backup("back") + "Ghost_Costume01.dcx"));
     EXPECT_EQ(listFolder(game_folder.actors()).find("back1"), std::string::npos);
   }

@@ -256,7 +256,8 @@ TEST(Faults, AFolderNamedLikeTheMarkerStillLetsSwapsKeepTheOriginals) {
   makeFolder(game.actors() + "back\\");
   makeFolder(game.actors() + "back\\back.txt");
   Start start{game};
-  EXPECT_EQ(failureOf<EInOutError>([&] { start.backUpOriginals(); }), "File access denied");
+  EXPECT_EQ(failureOf<EInOutError>([&] { start.backUpOriginals(); }),
+            "File access denied.\n" + message(texts::MarkerNotWritten, game.actors() + "back\\back.txt"));
   // Ghost's backup folder exists, so Ghost's swap keeps each original first;
   // Niobe's backup never ran, but her folder, made for the second copy of
   // Ghost's record, takes her originals before she is swapped.
