@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "costumes/catalogue.h"
+
 namespace qorvel::bench {
 namespace {
 
@@ -17,9 +19,12 @@ constexpr std::array<Painted, 2> Labels{{{{232, 291, 298, 307}, L"Ghost as:"}, {
 constexpr std::array<Painted, 3> Buttons{{{{192, 392, 297, 417}, L"Ok and play"},
                                           {{304, 392, 409, 417}, L"Help..."},
                                           {{416, 392, 521, 417}, L"Exit"}}};
-constexpr std::array<const wchar_t*, 10> Characters{
+// The lists' items after the hero's own name: one per model, as Qorvel's
+// lists have them, so that both windows fill lists of one length.
+constexpr auto Characters = std::to_array<const wchar_t*>({
     L"Neo", L"Morpheus", L"Trinity", L"Axel", L"Abel", L"Twins",
-    L"Agent Jackson", L"Agent Johnson", L"Agent Smith", L"Agent Thompson"};
+    L"Agent Jackson", L"Agent Johnson", L"Agent Smith", L"Agent Thompson"});
+static_assert(Characters.size() == ModelFiles.size() - 1, "one character per model of costumes/catalogue.h");
 
 HBITMAP skin = nullptr;
 HFONT listFont = nullptr, labelFont = nullptr, buttonFont = nullptr;

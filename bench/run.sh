@@ -12,6 +12,7 @@ if [ $# = 0 ]; then
 fi
 source tools/wine.sh
 source tools/x-server.sh
+source tools/catalogue/read_catalogue.sh
 qorvel_pick_wine
 preset=$1
 # Under qemu-i386 a figure holds the emulation's cost: it says so.
@@ -57,7 +58,8 @@ cmake/wine-run "$(winpath "$PWD/$build/bench/copy_bench.exe")"
 echo "== A click during a run ($preset)"
 cmake/wine-run "$(winpath "$PWD/$build/bench/input_latency_bench.exe")"
 
-for name in $(grep -o '"[A-Za-z0-9_]*\.dcx"' costumes/catalogue.h | tr -d '"'); do
+qorvel_read_catalogue "$build/tools/catalogue/print_catalogue"
+for name in $(qorvel_catalogue_files); do
   head -c 4194304 /dev/urandom >"$work/game/actors/$name"
 done
 cp "$exe" "$work/game/Qorvel.exe"
@@ -71,7 +73,7 @@ echo "== First start, the backup of 14 x 4 MiB made, to the window shown ($prese
 echo "against its floor: 14 CopyFileW, each copy put on the disk and its bytes digested in memory, each model of a costume's size (here all) digested once, and the same kind of window made plainly; goal: at most 1.1x"
 cmake/wine-run "$(winpath "$PWD/$build/bench/startup_bench.exe")" \
   "$game\\Qorvel.exe" "$game\\first_start_reference.exe" \
-  "$game\\actors\\back" "$game\\actors\\back1" "$game\\actors\\reference"
+  "$game\\actors\\${backup_folder[ghost]}" "$game\\actors\\${backup_folder[niobe]}" "$game\\actors\\reference"
 
 echo "== Start-up to the window shown, backup already made ($preset)"
 echo "against the same kind of window made plainly; goal: at most 1.1x"
@@ -82,7 +84,7 @@ cmake/wine-run "$(winpath "$PWD/$build/bench/startup_bench.exe")" \
 echo "== Start-up with 20,000 stray names in Ghost's record, to the first box or window shown ($preset)"
 echo "against a start with the record as Qorvel wrote it; goal: at most 1.5x"
 cmake/wine-run "$(winpath "$PWD/$build/bench/startup_bench.exe")" \
-  --stray-names "$game\\actors\\back\\originals.sha256" "$game\\Qorvel.exe" "$game\\Qorvel.exe"
+  --stray-names "$game\\actors\\${backup_folder[ghost]}\\originals.sha256" "$game\\Qorvel.exe" "$game\\Qorvel.exe"
 
 echo "== Swaps of the costume manager: between characters, and from the originals ($preset)"
 cmake/wine-run "$(winpath "$PWD/$build/bench/swap_bench.exe")"

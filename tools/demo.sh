@@ -10,38 +10,30 @@ cd "$(dirname "$0")/.."
 source tools/prepare-host.sh
 source tools/wine.sh
 source tools/x-server.sh
+source tools/catalogue/read_catalogue.sh
 
 demo=$PWD/build/demo
 game=$demo/game
 wine_run=$PWD/cmake/wine-run
 
-# Each placeholder names its character on its first line; the stand-in game
-# reads it back to tell which character a hero's costume file now holds.
-placeholder() {
-  printf '%s\r\nA placeholder model file of the Qorvel demo.\r\n' "$2" >"$game/actors/$1"
+# Each placeholder names what it is on its first line; the stand-in game
+# reads it back to tell which model a hero's costume file now holds.
+placeholder() {  # file first-line
+  printf '%s\r\nA placeholder file of the Qorvel demo.\r\n' "$2" >"$game/actors/$1"
 }
 
-# The file names of costumes/catalogue.h.
+# The files of costumes/catalogue.h, as the build's printer names them.
 lay_out_game_folder() {
   rm -rf "$game"
   mkdir -p "$game/actors"
-  local costume
-  for costume in 01 02 03 04 04b 05; do
-    placeholder "Ghost_Costume$costume.dcx" "Ghost costume ${costume#[0_]}"
+  qorvel_read_catalogue "$build/tools/catalogue/print_catalogue"
+  local name
+  for name in "${ghost_costumes[@]}" "${niobe_costumes[@]}"; do
+    placeholder "$name" "its own costume $name"
   done
-  for costume in 06 _x 01 02 04 03 04b 05; do
-    placeholder "Niobe_Costume$costume.dcx" "Niobe costume ${costume#[0_]}"
+  for name in "${model_files[@]}"; do
+    placeholder "$name" "the model $name"
   done
-  placeholder neo.dcx "Neo"
-  placeholder Morpheus_coat.dcx "Morpheus"
-  placeholder Trinity_zen.dcx "Trinity"
-  placeholder Axel.dcx "Axel"
-  placeholder Abel.dcx "Abel"
-  placeholder Twin01.dcx "Twins"
-  placeholder AgentJackson.dcx "Agent Jackson"
-  placeholder AgentJohnson.dcx "Agent Johnson"
-  placeholder AgentSmith.dcx "Agent Smith"
-  placeholder AgentThompson.dcx "Agent Thompson"
   cp "$build/app/Qorvel.exe" "$build/tools/demo/matrix.exe" "$game/"
 }
 
@@ -53,7 +45,7 @@ stop_everything() {
 run_on_current_display() {
   echo "Qorvel runs in $game"
   echo "Choose a character for each hero and press \"Ok and play\": the stand-in game"
-  echo "then shows which character each hero wears."
+  echo "then shows which character's model each hero wears."
   (cd "$game" && "$wine_run" "$game/Qorvel.exe")
   "$wine_run" wineserver -w
 }
@@ -90,7 +82,7 @@ none)
 esac
 build=${QORVEL_DEMO_BUILD:-build/$preset}
 cmake --preset "$preset" -B "$build" >/dev/null
-cmake --build "$build" --target qorvel demo_game -j"$(nproc)"
+cmake --build "$build" --target qorvel demo_game catalogue_printer -j"$(nproc)"
 
 lay_out_game_folder
 # Made with no display: wineboot needs none.

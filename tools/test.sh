@@ -17,6 +17,7 @@ cd "$(dirname "$0")/.."
 source tools/prepare-host.sh
 source tools/wine.sh
 source tools/x-server.sh
+source tools/catalogue/read_catalogue.sh
 
 qorvel_prepare_host_for_tests
 qorvel_pick_wine
@@ -118,12 +119,13 @@ trap cleanup EXIT
 # disk that fills up for each Windows preset (a mount: root only), and a
 # game folder that no one may change (Wine runs without root's right to pass
 # over file modes, so root's tests meet it as a player would), which both
-# only read.
+# only read. The file names come from the win32 build's catalogue printer.
 prepare_fault_fixtures() {
   local read_only_game=$PWD/build/read-only-game name
   if [ -d "$read_only_game" ]; then chmod -R u+w "$read_only_game" && rm -rf "$read_only_game"; fi
   mkdir -p "$read_only_game/actors"
-  for name in $(grep -o '"[A-Za-z0-9_]*\.dcx"' costumes/catalogue.h | tr -d '"'); do
+  qorvel_read_catalogue build/win32/tools/catalogue/print_catalogue
+  for name in $(qorvel_catalogue_files); do
     printf 'original %s' "$name" >"$read_only_game/actors/$name"
   done
   chmod -R a-w "$read_only_game"

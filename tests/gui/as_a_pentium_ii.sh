@@ -58,7 +58,7 @@ sse_instruction() {
 # The records of the backups, as Qorvel summed them up as a Pentium II.
 check_records() {
   local folder
-  for folder in back back1; do
+  for folder in "${backup_folder[@]}"; do
     (cd "$actors/$folder" && sha256sum --check --strict --quiet originals.sha256) ||
       fail "$actors/$folder/originals.sha256 does not check out"
   done

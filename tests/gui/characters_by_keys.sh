@@ -30,12 +30,12 @@ check_equal "the lists after each key" \
   "$(printf '%s\n' "${typed[@]}")"
 screenshot chosen
 # A copy the wrong way round would make the same files equal.
-sources=$(actors_digest back back1 "${model_files[@]}")
+sources=$(actors_digest "${backup_folder[@]}" "${model_files[@]}")
 
 click_at "${ok_and_play[@]}"
 wait_for_exit
 check_costumes ghost AgentJackson.dcx
 check_costumes niobe Twin01.dcx
 check_equal "the backups and models after the run" "$sources" \
-  "$(actors_digest back back1 "${model_files[@]}")"
+  "$(actors_digest "${backup_folder[@]}" "${model_files[@]}")"
 check_game_started_once

@@ -17,8 +17,8 @@ check_backups_hold_originals() {
   local hero folder other name
   for hero in ghost niobe; do
     local -n costumes=${hero}_costumes
-    folder=$actors/$([ "$hero" = ghost ] && echo back || echo back1)
-    other=$([ "$hero" = ghost ] && echo back1 || echo back)
+    folder=$actors/${backup_folder[$hero]}
+    other=${backup_folder[$(other_hero "$hero")]}
     check_equal "$folder" "$(printf '%s\n' "${costumes[@]}" back.txt originals.sha256 "$other-originals.sha256" | sort)" \
       "$(ls "$folder" | sort)"
     (cd "$folder" && sha256sum --check --strict --quiet originals.sha256) ||

@@ -5,25 +5,25 @@
 # program without starting the game or touching a file.
 source "$(dirname "$0")/harness.sh"
 
-# Each backup file and marker, and the second copy of the other hero's
-# record, written before the window was mapped.
-check_backup() {  # folder costume-names...
-  local folder=$actors/$1 other name
-  other=$([ "$1" = back ] && echo back1 || echo back)
-  shift
-  check_equal "$folder" "$(printf '%s\n' "$@" back.txt originals.sha256 "$other-originals.sha256" | sort)" \
+# Each of the hero's backup files and its marker, and the second copy of the
+# other hero's record, written before the window was mapped.
+check_backup() {  # ghost|niobe
+  local -n costumes=${1}_costumes
+  local folder=$actors/${backup_folder[$1]} other name
+  other=${backup_folder[$(other_hero "$1")]}
+  check_equal "$folder" "$(printf '%s\n' "${costumes[@]}" back.txt originals.sha256 "$other-originals.sha256" | sort)" \
     "$(ls "$folder" | sort)"
   cmp -s <(printf '\0') "$folder/back.txt" || fail "$folder/back.txt is not one 0 byte"
-  for name in "$@"; do
+  for name in "${costumes[@]}"; do
     cmp -s "$actors/$name" "$folder/$name" || fail "$folder/$name differs from the original"
   done
   (cd "$folder" && sha256sum --check --strict --quiet originals.sha256) ||
     fail "$folder/originals.sha256 does not check out"
   (cd "$actors/$other" && sha256sum --check --strict --quiet "${folder##*/}-originals.sha256") ||
     fail "the second copy of $folder/originals.sha256 does not check out"
-  check_equal "the costumes recorded in $folder" "$(printf '%s\n' "$@" | sort)" \
+  check_equal "the costumes recorded in $folder" "$(printf '%s\n' "${costumes[@]}" | sort)" \
     "$(grep -v '^#' "$folder/originals.sha256" | cut -c67- | sort)"
-  for name in "$@" back.txt originals.sha256 "$other-originals.sha256"; do
+  for name in "${costumes[@]}" back.txt originals.sha256 "$other-originals.sha256"; do
     awk -v written="$(stat -c %.9Z "$folder/$name")" -v shown="$shown" \
       'BEGIN { exit !(written < shown) }' || fail "$folder/$name was written after the window showed"
   done
@@ -38,8 +38,8 @@ find_window
 shown=$(first_mapped "$win_id")
 screenshot shown
 
-check_backup back "${ghost_costumes[@]}"
-check_backup back1 "${niobe_costumes[@]}"
+check_backup ghost
+check_backup niobe
 check_equal "the lists at start" $'-1|Ghost\n-1|Niobi' "$(read_lists)"
 
 before=$(actors_digest)

@@ -1,15 +1,17 @@
 # The game folder of an end-to-end case: Qorvel.exe, the stand-in game as
-# matrix.exe, and an actors folder with the heroes' 14 costume files and the
-# 10 model files. Every file has its own content and its own length, none a
-# whole number of the copy step's 1024-byte blocks, so that a swapped,
-# shortened or mixed-up copy shows.
+# matrix.exe, and an actors folder with the heroes' costume files and the
+# model files, named as costumes/catalogue.h names them (its printer is
+# GUI_CATALOGUE_PRINTER). Every file has its own content and its own length,
+# none a whole number of the copy step's 1024-byte blocks, so that a
+# swapped, shortened or mixed-up copy shows.
 
-model_files=(neo.dcx Morpheus_coat.dcx Trinity_zen.dcx Axel.dcx Abel.dcx Twin01.dcx
-  AgentJackson.dcx AgentJohnson.dcx AgentSmith.dcx AgentThompson.dcx)
-ghost_costumes=(Ghost_Costume01.dcx Ghost_Costume02.dcx Ghost_Costume03.dcx Ghost_Costume04.dcx
-  Ghost_Costume04b.dcx Ghost_Costume05.dcx)
-niobe_costumes=(Niobe_Costume06.dcx Niobe_Costume_x.dcx Niobe_Costume01.dcx Niobe_Costume02.dcx
-  Niobe_Costume04.dcx Niobe_Costume03.dcx Niobe_Costume04b.dcx Niobe_Costume05.dcx)
+source "$(dirname "${BASH_SOURCE[0]}")/../../tools/catalogue/read_catalogue.sh"
+qorvel_read_catalogue "$GUI_CATALOGUE_PRINTER"
+
+# The hero whose backup folder holds the second copy of this hero's record.
+other_hero() {  # ghost|niobe
+  if [ "$1" = ghost ]; then echo niobe; else echo ghost; fi
+}
 
 # A file of the given length, its text repeated.
 fill() {  # path text length
@@ -33,23 +35,21 @@ make_game() {  # [costume_bytes]
 
 # Backups as an earlier start left them, each file's content its own, so
 # that a restore shows where every file came from, with their records; the
-# heroes wear Neo since, as Qorvel dresses them: the model's bytes and time.
+# heroes wear Neo (the first model) since, as Qorvel dresses them: the
+# model's bytes and time.
 make_backups() {
-  local folder name
-  for folder in back back1; do
+  local hero folder name
+  for hero in ghost niobe; do
+    local -n costumes=${hero}_costumes
+    folder=${backup_folder[$hero]}
     mkdir -p "$actors/$folder"
     printf '\0' >"$actors/$folder/back.txt"
+    for name in "${costumes[@]}"; do
+      fill "$actors/$folder/$name" "backup $name" 30001
+      cp -p "$actors/${model_files[0]}" "$actors/$name"
+    done
+    write_record "$folder" "${costumes[@]}"
   done
-  for name in "${ghost_costumes[@]}"; do
-    fill "$actors/back/$name" "backup $name" 30001
-    cp -p "$actors/neo.dcx" "$actors/$name"
-  done
-  for name in "${niobe_costumes[@]}"; do
-    fill "$actors/back1/$name" "backup $name" 30001
-    cp -p "$actors/neo.dcx" "$actors/$name"
-  done
-  write_record back "${ghost_costumes[@]}"
-  write_record back1 "${niobe_costumes[@]}"
 }
 
 # A backup folder's record of its copies, as Qorvel writes it: each one's
@@ -82,7 +82,7 @@ check_costumes() {  # ghost|niobe model-file|backup
   local name source
   for name in "${costumes[@]}"; do
     if [ "$2" = backup ]; then
-      source=$actors/$([ "$1" = ghost ] && echo back || echo back1)/$name
+      source=$actors/${backup_folder[$1]}/$name
     else
       source=$actors/$2
     fi

@@ -4,10 +4,11 @@
 # cleanup of everything the case started.
 #
 # From ctest: QORVEL_EXE, GUI_STAND_IN_GAME (matrix.exe), GUI_PROBE,
+# GUI_CATALOGUE_PRINTER (the file names of costumes/catalogue.h),
 # GUI_WINE_RUN, GUI_WORK (the cases' folders), GUI_ARTEFACTS (screenshots);
 # from the test command: WINEPREFIX and QORVEL_WINE, for cmake/wine-run.
 set -euo pipefail
-: "${QORVEL_EXE:?}" "${GUI_STAND_IN_GAME:?}" "${GUI_PROBE:?}" "${GUI_WINE_RUN:?}"
+: "${QORVEL_EXE:?}" "${GUI_STAND_IN_GAME:?}" "${GUI_PROBE:?}" "${GUI_CATALOGUE_PRINTER:?}" "${GUI_WINE_RUN:?}"
 : "${GUI_WORK:?}" "${GUI_ARTEFACTS:?}" "${WINEPREFIX:?}" "${QORVEL_WINE:?}"
 # Under the Wine of a root folder (QORVEL_WINE_ROOT), the cases' folders and
 # screenshots are that Wine's own, so that one build's runs under two Wines
