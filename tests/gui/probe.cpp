@@ -195,37 +195,27 @@ int printLists(const std::wstring& folder) {
   return 0;
 }
 
-// An icon's pixels on white, at the size a box draws it.
-std::vector<COLORREF> pixelsOf(HICON icon) {
-  using namespace qorvel::gui;
-  const int size = GetSystemMetrics(SM_CXICON);
-  const WindowDc screen{nullptr};
-  const MemoryDc memory{screen.get()};
-  const Bitmap bitmap{CreateCompatibleBitmap(screen.get(), size, size)};
-  const SelectedObject selected{memory.get(), bitmap.get()};
-  const RECT all{0, 0, size, size};
-  FillRect(memory.get(), &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-  DrawIconEx(memory.get(), 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
-  std::vector<COLORREF> pixels;
-  for (int y = 0; y < size; ++y) {
-    for (int x = 0; x < size; ++x) pixels.push_back(GetPixel(memory.get(), x, y));
+// Which of the system's icons a box shows, told by the colour that its
+// static control shows on screen: the icon's handle is the box's process's
+// own and cannot be drawn from here. The error icon is mostly red, the
+// information icon blue, the warning icon yellow.
+std::string iconName(HWND iconControl) {
+  RECT area{};
+  GetWindowRect(iconControl, &area);
+  const qorvel::gui::WindowDc screen{nullptr};
+  int red = 0, blue = 0, yellow = 0;
+  for (int y = area.top; y < area.bottom; ++y) {
+    for (int x = area.left; x < area.right; ++x) {
+      const COLORREF pixel = GetPixel(screen.get(), x, y);
+      const int r = GetRValue(pixel), g = GetGValue(pixel), b = GetBValue(pixel);
+      if (r > 150 && g < 100 && b < 100) ++red;
+      if (b > 150 && r < 100) ++blue;
+      if (r > 180 && g > 150 && b < 80) ++yellow;
+    }
   }
-  return pixels;
-}
-
-// Which of the system's icons a box shows, told by its pixels: the box's
-// handle is its own process's.
-std::string iconName(HICON shown) {
-  struct Known {
-    LPCWSTR id;
-    const char* name;
-  };
-  const auto pixels = pixelsOf(shown);
-  for (const Known& known : {Known{IDI_ERROR, "error icon"}, Known{IDI_INFORMATION, "information icon"},
-                             Known{IDI_WARNING, "warning icon"}, Known{IDI_QUESTION, "question icon"}}) {
-    if (pixelsOf(LoadIconW(nullptr, known.id)) == pixels) return known.name;
-  }
-  return "another icon";
+  const int most = std::max({red, blue, yellow});
+  if (most < 40) return "another icon";
+  return most == red ? "error icon" : most == blue ? "information icon" : "warning icon";
 }
 
 int printBox(const std::wstring& folder) {
@@ -240,8 +230,7 @@ int printBox(const std::wstring& folder) {
       buttons += (buttons.empty() ? L"" : L"|") + textOf(child);
     } else if (childClass == L"static") {
       if ((GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
-        const auto shown = reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0));
-        if (shown != nullptr) icon = iconName(shown);
+        if (SendMessageW(child, STM_GETICON, 0, 0) != 0) icon = iconName(child);
       } else {
         text += textOf(child);
       }
