@@ -21,10 +21,18 @@ source "$qorvel_tools/debian-mirror.sh"
 # What Wine draws with, on this machine and in the Debian 13 root alike.
 qorvel_wine_rendering_packages=(
   fonts-liberation fonts-wine
+  # The Japanese font that Wine draws the window's fonts with under a
+  # Japanese locale, for the test of the labels in a wider font; and the
+  # locales that that locale is generated from (qorvel_wine_locales).
+  fonts-vlgothic locales
   # Without these, 32-bit Wine draws text unlike 64-bit Wine.
   libxrender1:i386 libxrandr2:i386 libxinerama1:i386 libxfixes3:i386
   libxxf86vm1:i386 libxi6:i386 libxcursor1:i386 libxcomposite1:i386
 )
+
+# The locales that Wine runs tests under, besides C.UTF-8: Wine takes its
+# Windows locale from the program's, which only a generated locale gives.
+qorvel_wine_locales=(ja_JP.UTF-8)
 
 qorvel_packages=(
   cmake ninja-build g++ googletest libgtest-dev
@@ -68,6 +76,26 @@ qorvel_install_packages() {
     apt-get update -qq
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
   fi
+}
+
+# Generates each of qorvel_wine_locales missing from the system in the root
+# folder ("" for this machine's own), as Debian does: named in its
+# /etc/locale.gen, then made by locale-gen, so that a later locale-gen keeps
+# it.
+qorvel_generate_locales() {  # root
+  local root=$1 locale missing=() in_root=()
+  [ -z "$root" ] || in_root=(chroot "$root")
+  for locale in "${qorvel_wine_locales[@]}"; do
+    # locale -a spells the character set in lower case without the dash.
+    "${in_root[@]}" locale -a 2>/dev/null | grep -qix "${locale/UTF-8/utf8}" || missing+=("$locale")
+  done
+  ((${#missing[@]})) || return 0
+  qorvel_host_change "generating the locales ${missing[*]}${root:+ in $root}" \
+    "Wine runs the test of the labels in a wider font under ${missing[*]}" || return 1
+  for locale in "${missing[@]}"; do
+    echo "$locale ${locale#*.}" >>"$root/etc/locale.gen"
+  done
+  "${in_root[@]}" locale-gen >/dev/null
 }
 
 # Adds the release's backports suite, from the mirror that the machine
@@ -145,11 +173,7 @@ qorvel_make_wine10_root() {
     echo "debootstrap failed (its log: $making.log)" >&2
     return 1
   }
-  # From the clone, with no prefix named: the root sees nothing else.
-  (cd "$qorvel_tools/.." && unset WINEPREFIX && QORVEL_WINE_ROOT=$making cmake/in-wine-root sh -c '
-    dpkg --add-architecture i386 && apt-get update -qq &&
-      DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$@"' \
-    sh wine wine32:i386 wine64 "${qorvel_wine_rendering_packages[@]}") >>"$making.log" 2>&1 || {
+  qorvel_complete_wine10_root "$making" >>"$making.log" 2>&1 || {
     echo "installing Wine 10 in $making failed (its log: $making.log)" >&2
     return 1
   }
@@ -158,10 +182,33 @@ qorvel_make_wine10_root() {
   echo "The Debian 13 root was made in $((SECONDS - started)) s"
 }
 
+# Installs in the root what it lacks of Wine 10 and of what Wine draws with,
+# and generates its locales: all of it in a root being made, and in a root
+# made earlier what has been added to the lists since.
+qorvel_complete_wine10_root() {  # root
+  local root=$1 missing=() package
+  for package in wine wine32:i386 wine64 "${qorvel_wine_rendering_packages[@]}"; do
+    chroot "$root" dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" ||
+      missing+=("$package")
+  done
+  if ((${#missing[@]})); then
+    qorvel_host_change "installing ${missing[*]} in $root" \
+      "the Windows tests run under its Wine 10 as under this machine's Wine" || return 1
+    # From the clone, with no prefix named: the root sees nothing else.
+    (cd "$qorvel_tools/.." && unset WINEPREFIX && QORVEL_WINE_ROOT=$root cmake/in-wine-root sh -c '
+      dpkg --print-foreign-architectures | grep -qx i386 || dpkg --add-architecture i386
+      apt-get update -qq &&
+        DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$@" >/dev/null' \
+      sh "${missing[@]}") || return 1
+  fi
+  qorvel_generate_locales "$root"
+}
+
 # What the demo and the tests need. Without qemu-i386 the commands say what
 # they cannot do: the tests fail, the demo shows the 64-bit build.
 qorvel_prepare_host() {
   qorvel_install_packages
+  qorvel_generate_locales ""
   qorvel_install_qemu_i386 || true
 }
 
@@ -169,7 +216,7 @@ qorvel_prepare_host() {
 # Wine 10 fail, saying so.
 qorvel_prepare_host_for_tests() {
   qorvel_prepare_host
-  qorvel_make_wine10_root || true
+  qorvel_make_wine10_root && qorvel_complete_wine10_root "$qorvel_wine10_root" || true
 }
 
 # A disk that fills up, for the tests of a full disk; root only, as a mount

@@ -7,10 +7,11 @@
 
 namespace qorvel::gui {
 
-// Static text with no background of its own, sized to its text in the font
-// it is drawn with (the description's width and height are those of the
-// font it was designed with), so that no font clips it. It takes mouse
-// presses and does nothing with them, so that nothing beneath it reacts.
+// Static text with no background of its own, drawn whole within its plate
+// (the description's rectangle, made for the font it was designed with):
+// where the system's font draws it larger, in the largest size of that font
+// that fits. Its bounds are its text as drawn; it takes mouse presses there
+// and does nothing with them, so that nothing beneath it reacts.
 class Label final : public WindowlessControl {
  public:
   explicit Label(const LabelSettings& settings);
