@@ -12,9 +12,7 @@ make_backups
 # One digit of Ghost's first recorded digest changed: the record no longer
 # checks itself, and no second copy of it is there yet.
 record=$actors/back/originals.sha256
-awk '!done && /^[0-9a-f]{64}  / { $0 = (substr($0, 1, 1) == "0" ? "1" : "0") substr($0, 2); done = 1 } 1' \
-  "$record" >"$record.new"
-mv "$record.new" "$record"
+sed -i -E '0,/^[0-9a-f]{64}  /{/^[0-9a-f]{64}  /{s/^0/1/;t;s/^./0/}}' "$record"
 
 start_qorvel
 find_box
