@@ -138,6 +138,7 @@ TEST_F(RunTest, AMissingModelStopsTheRunAndExitStartsTheGameOnlyIfGhostWasDresse
     int ghost;
     int niobe;
     std::string missing;
+    std::vector<TestWindow::ItemRead> listsRead;  // a hero's list is read as the hero is dressed
     std::vector<std::string> copies;  // made before the failure, each begun one whole
     std::string ghostCostume05;
     bool playGame;  // and so the game starts on "Exit"
@@ -147,8 +148,10 @@ TEST_F(RunTest, AMissingModelStopsTheRunAndExitStartsTheGameOnlyIfGhostWasDresse
     ghostAsTrinity.push_back("Trinity_zen.dcx > " + std::string{GhostFiles.costume(i)});
   }
   const Case cases[] = {
-      {"Ghost's model", Morpheus, NothingSelected, "Morpheus_coat.dcx", {}, "model neo.dcx", false},
-      {"Niobe's model, after Ghost's swap", 3, 4, "Axel.dcx", ghostAsTrinity, "model Trinity_zen.dcx", true},
+      {"Ghost's model", Morpheus, NothingSelected, "Morpheus_coat.dcx", {{Hero::Ghost, Morpheus}}, {},
+       "model neo.dcx", false},
+      {"Niobe's model, after Ghost's swap", 3, 4, "Axel.dcx", {{Hero::Ghost, 3}, {Hero::Niobe, 4}}, ghostAsTrinity,
+       "model Trinity_zen.dcx", true},
   };
   const FakeFileSystem fresh = files;
   for (const Case& c : cases) {
@@ -163,6 +166,7 @@ TEST_F(RunTest, AMissingModelStopsTheRunAndExitStartsTheGameOnlyIfGhostWasDresse
 
     EXPECT_EQ(failureOf<EFOpenError>([&] { run.okAndPlay(lists); }),
               message(texts::CannotOpenFile, "full:" + GameActors + c.missing, "System text 2"));
+    EXPECT_EQ(lists.itemsRead, c.listsRead);
     EXPECT_EQ(copies(), c.copies);
     EXPECT_EQ(files.callsOf("create").size(), c.copies.size());
     EXPECT_EQ(content("Ghost_Costume05.dcx"), c.ghostCostume05);

@@ -26,6 +26,7 @@ class TestWindow final : public CostumeWindow {
   struct ItemRead {
     Hero hero;
     int index;
+    bool operator==(const ItemRead&) const = default;
   };
   // A box the player was shown, or the application's end.
   struct Shown {
