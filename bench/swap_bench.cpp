@@ -21,6 +21,7 @@
 #include "bench/scratch.h"
 #include "costumes/catalogue.h"
 #include "costumes/costume_manager.h"
+#include "tests/core/test_window.h"
 
 namespace {
 
@@ -40,18 +41,6 @@ void writeFile(const std::wstring& path, std::size_t size, int seed) {
   WriteFile(file, content.data(), static_cast<DWORD>(size), &written, nullptr);
   CloseHandle(file);
 }
-
-class FixedChoice final : public qorvel::CostumeWindow {
- public:
-  explicit FixedChoice(int item) : item_(item) {}
-  int itemIndex(qorvel::Hero) override { return item_; }
-  void endApplication() override {}
-  void showError(const std::exception& failure) override { std::fprintf(stderr, "%s\n", failure.what()); }
-  void showReport(const qorvel::EReport& report) override { std::fprintf(stderr, "%s\n", report.what()); }
-
- private:
-  int item_;
-};
 
 class NoGame final : public qorvel::GameLauncher {
  public:
@@ -74,8 +63,12 @@ class Game {
     manager_.backUpOriginals(qorvel::win32::toUtf8(folder_ + L"Qorvel.exe"));
   }
 
+  // Both heroes alike.
   void run(int item) {
-    FixedChoice choice{item};
+    qorvel::testing::TestWindow choice{item, item};
+    choice.onShown = [](const qorvel::testing::TestWindow::Shown& shown) {
+      if (shown.what != qorvel::testing::TestWindow::Shown::What::End) std::fprintf(stderr, "%s\n", shown.text.c_str());
+    };
     manager_.okAndPlay(choice);
   }
 

@@ -39,7 +39,8 @@ class ModelFingerprints {
 
   FileSystem& files_;
   CopyStep& copyStep_;
-  const std::string& actorsPath_;
+  // Owned: a caller may pass a path made for the call.
+  std::string actorsPath_;
   struct Model {
     bool sized = false;
     std::optional<std::uint64_t> size;  // none for a model the game folder lacks
@@ -132,7 +133,10 @@ class HeroBackup {
   CopyStep& copyStep_;
   ModelFingerprints& models_;
   SetAside& setAside_;
-  const std::string& actorsPath_;
+  // Owned: a caller may pass a path made for the call.
+  std::string actorsPath_;
+  // Always GhostFiles or NiobeFiles (costumes/catalogue.h), which outlive
+  // every backup.
   const HeroFiles& hero_;
   Report& report_;
   std::vector<std::optional<Fingerprint>> copyFingerprints_;  // by costume number

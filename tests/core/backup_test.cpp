@@ -208,5 +208,23 @@ TEST_F(BackupTest, AMissingCostumeStopsTheFirstBackupAtThatCopy) {
   EXPECT_TRUE(files.files.contains(Actors + "back1\\Niobe_Costume05.dcx"));
 }
 
+// A path made for the call is gone once the object is built: each object
+// keeps its own copy. Under AddressSanitizer a kept reference to the
+// temporary is a read of a dead string.
+TEST_F(BackupTest, ModelsAndBackupKeepTheirOwnActorsPathWhenGivenATemporary) {
+  files.files[Actors + "neo.dcx"] = FakeFile{"neo's bytes"};
+  files.files[Actors + "Ghost_Costume01.dcx"] = FakeFile{"neo's bytes"};
+  CopyStep copyStep{files, messages};
+  SetAside setAside{files, messages, copyStep};
+  Report report;
+
+  ModelFingerprints models{files, copyStep, std::string{Actors}};
+  HeroBackup backup{files, copyStep, models, setAside, std::string{Actors}, GhostFiles, report};
+
+  EXPECT_EQ(backup.costumePath(1), Actors + "Ghost_Costume01.dcx");
+  EXPECT_TRUE(models.holdAModel(copyStep.fingerprintOf(backup.costumePath(1))));
+  EXPECT_TRUE(models.writtenAsAModel(Actors + "Ghost_Costume01.dcx"));
+}
+
 }  // namespace
 }  // namespace qorvel::testing

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "costumes/errors.h"
 #include "tests/core/counting_message_step.h"
 #include "tests/core/messages.h"
@@ -14,11 +19,10 @@ namespace {
 
 constexpr DosDateTime SourceTime{0x5A21, 0x52B2};
 
-class CopyStepTest : public ::testing::Test {
- protected:
-  CopyStepTest() {
-    files.folders = {"C:", "C:\\a", "C:\\b"};
-  }
+// The two folders a copy goes between, fresh for each test, or for each row
+// of a table.
+struct CopyBetweenFolders {
+  CopyBetweenFolders() { files.folders = {"C:", "C:\\a", "C:\\b"}; }
 
   void addSource(std::string content, const std::string& path = "C:\\a\\src.dcx") {
     files.files[path] = FakeFile{std::move(content), SourceTime};
@@ -39,6 +43,8 @@ class CopyStepTest : public ::testing::Test {
   CountingMessageStep messages;
   CopyStep copyStep{files, messages};
 };
+
+class CopyStepTest : public ::testing::Test, protected CopyBetweenFolders {};
 
 // Messages are handled before every read: once more than the whole blocks.
 TEST_F(CopyStepTest, CopiesInBlocksWithAMessageStepBeforeEachRead) {
@@ -79,67 +85,94 @@ TEST_F(CopyStepTest, ASourceWithoutATimeLeavesTheTimeOfWriting) {
   EXPECT_EQ(files.files.at("C:\\b\\dst.dcx").time, TimeOfWriting);
 }
 
-TEST_F(CopyStepTest, AMissingSourceGivesTheOpenErrorAndTouchesNothing) {
-  files.files["C:\\b\\dst.dcx"] = FakeFile{"keep"};
-  EXPECT_EQ(copyFailure<EFOpenError>(),
-            message(texts::CannotOpenFile, "full:C:\\a\\src.dcx", "System text 2"));
-  EXPECT_EQ(files.files.at("C:\\b\\dst.dcx").content, "keep");
-  EXPECT_TRUE(files.callsOf("create").empty());
-  EXPECT_TRUE(messages.steps.empty());
+// A copy that fails raises the error of the call that failed, naming the
+// file it concerns, and leaves every file as it was: never a shortened file
+// that could later pass for a whole one, never a partial copy, never a file
+// left open.
+TEST_F(CopyStepTest, AFailedCopyRaisesItsErrorAndLeavesTheFilesAsTheyWere) {
+  using Failure = std::string (CopyBetweenFolders::*)(const std::string&, const std::string&);
+  struct Case {
+    std::string_view what;
+    std::function<void(CopyBetweenFolders&)> setUp;
+    std::string source;
+    std::string dest;
+    Failure failure;  // of the error type the copy raises
+    std::string message;
+    // What the files hold after it: none for a file that is not there.
+    std::vector<std::pair<std::string, std::optional<std::string>>> filesAfter;
+    // Refused before anything is written: no copy made, no block passed.
+    bool refusedBeforeWriting;
+  };
+  const std::string src = "C:\\a\\src.dcx";
+  const std::string dst = "C:\\b\\dst.dcx";
+  const std::string partial = dst + ".partial";
+  const Case cases[] = {
+      {"a missing source", [&](CopyBetweenFolders& w) { w.files.files[dst] = FakeFile{"keep"}; }, src, dst,
+       &CopyBetweenFolders::copyFailure<EFOpenError>,
+       message(texts::CannotOpenFile, "full:" + src, "System text 2"), {{dst, "keep"}, {partial, {}}}, true},
+      {"a refused destination",
+       [&](CopyBetweenFolders& w) {
+         w.addSource("abc");
+         w.files.readOnly.insert(dst);
+         w.files.files[dst] = FakeFile{"keep"};
+       },
+       src, dst, &CopyBetweenFolders::copyFailure<EFCreateError>,
+       message(texts::CannotCreateFile, "full:" + dst, "System text 5"),
+       {{src, "abc"}, {dst, "keep"}, {partial, {}}}, true},
+      {"a file copied onto itself", [&](CopyBetweenFolders& w) { w.addSource("same"); }, src, src,
+       &CopyBetweenFolders::copyFailure<EFCreateError>,
+       message(texts::CannotCreateFile, "full:" + src, "System text 32"), {{src, "same"}, {src + ".partial", {}}},
+       true},
+      {"a read failing midway",
+       [&](CopyBetweenFolders& w) {
+         w.addSource(std::string(5000, 'r'));
+         w.files.failReadAt[src] = 3000;
+       },
+       src, dst, &CopyBetweenFolders::copyFailure<EReadError>,
+       message(texts::CannotReadFile, "full:" + src, "System text 23"),
+       {{src, std::string(5000, 'r')}, {dst, {}}, {partial, {}}}, false},
+      // A full disk midway.
+      {"a short write",
+       [&](CopyBetweenFolders& w) {
+         w.addSource(std::string(5000, 'w'));
+         w.files.files[dst] = FakeFile{"keep"};
+         w.files.shortWriteAt[partial] = 2500;
+       },
+       src, dst, &CopyBetweenFolders::copyFailure<EWriteError>,
+       message(texts::CannotWriteFile, "full:" + dst, "System text 112"), {{dst, "keep"}, {partial, {}}}, false},
+      // A file may store its writes after they answered: their failure
+      // surfaces once the copy is finished, and still names the copy.
+      {"a write failing when the copy is finished",
+       [&](CopyBetweenFolders& w) {
+         w.addSource(std::string(5000, 'w'));
+         w.files.files[dst] = FakeFile{"keep"};
+         w.files.failFinishWriting.insert(partial);
+       },
+       src, dst, &CopyBetweenFolders::copyFailure<EWriteError>,
+       message(texts::CannotWriteFile, "full:" + dst, "System text 112"), {{dst, "keep"}, {partial, {}}}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CopyBetweenFolders w;
+    c.setUp(w);
+
+    EXPECT_EQ((w.*c.failure)(c.source, c.dest), c.message);
+
+    for (const auto& [path, content] : c.filesAfter) {
+      SCOPED_TRACE(path);
+      ASSERT_EQ(w.files.files.contains(path), content.has_value());
+      if (content) {
+        EXPECT_EQ(w.files.files.at(path).content, *content);
+      }
+    }
+    EXPECT_EQ(w.files.openNow, 0);
+    if (c.refusedBeforeWriting) {
+      EXPECT_TRUE(w.files.callsOf("create").empty());
+      EXPECT_TRUE(w.messages.steps.empty());
+    }
+  }
 }
 
-TEST_F(CopyStepTest, ARefusedDestinationGivesTheCreateErrorAndClosesTheSource) {
-  addSource("abc");
-  files.readOnly.insert("C:\\b\\dst.dcx");
-  files.files["C:\\b\\dst.dcx"] = FakeFile{"keep"};
-  EXPECT_EQ(copyFailure<EFCreateError>(),
-            message(texts::CannotCreateFile, "full:C:\\b\\dst.dcx", "System text 5"));
-  EXPECT_EQ(files.files.at("C:\\b\\dst.dcx").content, "keep");
-  EXPECT_EQ(files.openNow, 0);
-}
-
-TEST_F(CopyStepTest, CopyingAFileOntoItselfGivesTheCreateError) {
-  addSource("same");
-  EXPECT_EQ(copyFailure<EFCreateError>("C:\\a\\src.dcx", "C:\\a\\src.dcx"),
-            message(texts::CannotCreateFile, "full:C:\\a\\src.dcx", "System text 32"));
-  EXPECT_EQ(files.files.at("C:\\a\\src.dcx").content, "same");
-}
-
-// A copy that fails midway must never leave a shortened file that could
-// later pass for a whole one.
-TEST_F(CopyStepTest, AReadFailingMidwayRemovesThePartialCopy) {
-  addSource(std::string(5000, 'r'));
-  files.failReadAt["C:\\a\\src.dcx"] = 3000;
-  EXPECT_EQ(copyFailure<EReadError>(), message(texts::CannotReadFile, "full:C:\\a\\src.dcx", "System text 23"));
-  EXPECT_FALSE(files.files.contains("C:\\b\\dst.dcx"));
-  EXPECT_EQ(files.files.at("C:\\a\\src.dcx").content, std::string(5000, 'r'));
-  EXPECT_EQ(files.openNow, 0);
-}
-
-// A full disk midway leaves the file that was there, as it was.
-TEST_F(CopyStepTest, AShortWriteLeavesTheDestinationAsItWas) {
-  addSource(std::string(5000, 'w'));
-  files.files["C:\\b\\dst.dcx"] = FakeFile{"keep"};
-  files.shortWriteAt["C:\\b\\dst.dcx.partial"] = 2500;
-  EXPECT_EQ(copyFailure<EWriteError>(), message(texts::CannotWriteFile, "full:C:\\b\\dst.dcx", "System text 112"));
-  EXPECT_EQ(files.files.at("C:\\b\\dst.dcx").content, "keep");
-  EXPECT_FALSE(files.files.contains("C:\\b\\dst.dcx.partial"));
-  EXPECT_EQ(files.openNow, 0);
-}
-
-// A file may store its writes after they answered: their failure surfaces
-// once the copy is finished, and still names the copy.
-TEST_F(CopyStepTest, AWriteFailingWhenTheCopyIsFinishedLeavesTheDestinationAsItWas) {
-  addSource(std::string(5000, 'w'));
-  files.files["C:\\b\\dst.dcx"] = FakeFile{"keep"};
-  files.failFinishWriting.insert("C:\\b\\dst.dcx.partial");
-  EXPECT_EQ(copyFailure<EWriteError>(), message(texts::CannotWriteFile, "full:C:\\b\\dst.dcx", "System text 112"));
-  EXPECT_EQ(files.files.at("C:\\b\\dst.dcx").content, "keep");
-  EXPECT_FALSE(files.files.contains("C:\\b\\dst.dcx.partial"));
-  EXPECT_EQ(files.openNow, 0);
-}
-
-// The byte count is a signed 32-bit number.
 // A file layer that answers a read short in the middle of a file (a
 // network share, a filter) never ends a copy early: the copy, the checked
 // copy and the fingerprint all take the whole file.
@@ -306,6 +339,7 @@ TEST_F(CopyStepTest, AFolderThatRefusesNewFilesGetsACostumeWrittenInPlace) {
   EXPECT_EQ(files.openNow, 0);
 }
 
+// The byte count is a signed 32-bit number.
 TEST_F(CopyStepTest, ASourceOverTwoGibibytesOverflowsAndLeavesNoPartialCopy) {
   constexpr std::uint64_t largest = 2'147'483'647;
   files.files["C:\\a\\big.dcx"] = FakeFile{"", SourceTime, true, largest};

@@ -40,7 +40,7 @@ class OriginalsTest : public ::testing::Test {
   // One start of the tool: a new process, which knows only what is on disk.
   void start() { manager = std::make_unique<CostumeManager>(files, messages, game); manager->backUpOriginals("C:\\Game\\Qorvel.exe"); }
   void run(int ghost, int niobe) {
-    FixedLists lists{ghost, niobe};
+    TestWindow lists = fixedLists(ghost, niobe);
     manager->okAndPlay(lists);
     lists.raiseTheBoxShown();
   }

@@ -10,37 +10,10 @@
 #include "tests/core/fake_file_system.h"
 #include "tests/core/fake_game.h"
 #include "tests/core/records.h"
+#include "tests/core/test_window.h"
 
 namespace qorvel::testing {
 namespace {
-
-
-class FakeWindow final : public CostumeWindow {
- public:
-  explicit FakeWindow(FakeFileSystem& files) : files_(files) {}
-  int ghost = -1;
-  int niobe = -1;
-  std::vector<std::size_t> readAfterCreates;  // how many copies preceded each read
-  int ended = 0;
-  // What the player saw and when the application ended, in order.
-  std::vector<std::string> shown;
-
-  int itemIndex(Hero hero) override {
-    readAfterCreates.push_back(files_.callsOf("create").size());
-    return hero == Hero::Ghost ? ghost : niobe;
-  }
-  void endApplication() override {
-    ++ended;
-    shown.push_back("end");
-  }
-  void showError(const std::exception& failure) override { shown.push_back(failure.what()); }
-  void showReport(const EReport& report) override {
-    shown.push_back((report.failed() ? "error: " : "information: ") + std::string{report.what()});
-  }
-
- private:
-  FakeFileSystem& files_;
-};
 
 class RunTest : public ::testing::Test {
  protected:
@@ -65,6 +38,7 @@ class RunTest : public ::testing::Test {
     manager.backUpOriginals("C:\\Game\\Qorvel.exe");
     files.calls.clear();
     messages.steps.clear();
+    window.onItemRead = [this](Hero) { readAfterCreates.push_back(files.callsOf("create").size()); };
   }
 
   std::string content(std::string_view name) { return files.files.at(GameActors + std::string{name}).content; }
@@ -87,7 +61,8 @@ class RunTest : public ::testing::Test {
   CountingMessageStep messages;
   FakeGame game;
   CostumeManager manager{files, messages, game};
-  FakeWindow window{files};
+  TestWindow window;
+  std::vector<std::size_t> readAfterCreates;  // how many copies preceded each read of a list
 };
 
 TEST_F(RunTest, NothingSelectedRestoresBothHeroesThenStartsTheGame) {
@@ -102,7 +77,7 @@ TEST_F(RunTest, NothingSelectedRestoresBothHeroesThenStartsTheGame) {
   }
   EXPECT_EQ(copies(), expected);
   EXPECT_EQ(content("Niobe_Costume05.dcx"), "original Niobe_Costume05.dcx");
-  EXPECT_EQ(window.readAfterCreates, (std::vector<std::size_t>{0, 6}));
+  EXPECT_EQ(readAfterCreates, (std::vector<std::size_t>{0, 6}));
   EXPECT_EQ(game.starts, 1);
   EXPECT_EQ(window.ended, 1);
 }
@@ -132,7 +107,7 @@ TEST_F(RunTest, AGameThatCannotStartIsShownBeforeTheApplicationEnds) {
 
   EXPECT_EQ(content("Ghost_Costume05.dcx"), "model neo.dcx");
   EXPECT_EQ(content("Niobe_Costume05.dcx"), "original Niobe_Costume05.dcx");
-  EXPECT_EQ(window.shown, (std::vector<std::string>{game.failure, "end"}));
+  EXPECT_EQ(window.seen(), (std::vector<std::string>{game.failure, "end"}));
   EXPECT_EQ(game.starts, 1);
 }
 
@@ -152,30 +127,58 @@ TEST_F(RunTest, TheSameCharacterForBothHeroesOnlyReadsItsModel) {
   EXPECT_EQ(content("Niobe_Costume_x.dcx"), "model AgentSmith.dcx");
 }
 
-TEST_F(RunTest, AMissingModelForGhostChangesNothingAndStartsNoGameOnExit) {
-  window.ghost = 2;
-  files.files.erase(GameActors + "Morpheus_coat.dcx");
-  EXPECT_THROW(clickOkAndPlay(), EFOpenError);
-  EXPECT_TRUE(files.callsOf("create").empty());
-  EXPECT_FALSE(manager.playGame());
-  EXPECT_EQ(window.ended, 0);
+// A missing model, as the logic has it: the copies made before the
+// failure, its message, and whether "Exit" then starts the game. The
+// system's own words and real files are shown in
+// tests/win32/run_on_windows_test.cpp, the box and the window that stays in
+// tests/gui/missing_model.sh.
+TEST_F(RunTest, AMissingModelStopsTheRunAndExitStartsTheGameOnlyIfGhostWasDressed) {
+  struct Case {
+    std::string_view what;
+    int ghost;
+    int niobe;
+    std::string missing;
+    std::vector<TestWindow::ItemRead> listsRead;  // a hero's list is read as the hero is dressed
+    std::vector<std::string> copies;  // made before the failure, each begun one whole
+    std::string ghostCostume05;
+    bool playGame;  // and so the game starts on "Exit"
+  };
+  std::vector<std::string> ghostAsTrinity;
+  for (int i = 1; i <= GhostFiles.costumeCount; ++i) {
+    ghostAsTrinity.push_back("Trinity_zen.dcx > " + std::string{GhostFiles.costume(i)});
+  }
+  const Case cases[] = {
+      {"Ghost's model", Morpheus, NothingSelected, "Morpheus_coat.dcx", {{Hero::Ghost, Morpheus}}, {},
+       "model neo.dcx", false},
+      {"Niobe's model, after Ghost's swap", 3, 4, "Axel.dcx", {{Hero::Ghost, 3}, {Hero::Niobe, 4}}, ghostAsTrinity,
+       "model Trinity_zen.dcx", true},
+  };
+  const FakeFileSystem fresh = files;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    files = fresh;
+    CostumeManager run{files, messages, game};
+    run.backUpOriginals("C:\\Game\\Qorvel.exe");
+    files.files.erase(GameActors + c.missing);
+    files.calls.clear();
+    TestWindow lists{c.ghost, c.niobe};
+    const int startsBefore = game.starts;
 
-  manager.close(window);  // "Exit"
-  EXPECT_EQ(game.starts, 0);
-  EXPECT_EQ(window.ended, 1);
-}
+    EXPECT_EQ(failureOf<EFOpenError>([&] { run.okAndPlay(lists); }),
+              message(texts::CannotOpenFile, "full:" + GameActors + c.missing, "System text 2"));
+    EXPECT_EQ(lists.itemsRead, c.listsRead);
+    EXPECT_EQ(copies(), c.copies);
+    EXPECT_EQ(files.callsOf("create").size(), c.copies.size());
+    EXPECT_EQ(content("Ghost_Costume05.dcx"), c.ghostCostume05);
+    EXPECT_EQ(content("Niobe_Costume06.dcx"), "model neo.dcx");
+    EXPECT_EQ(run.playGame(), c.playGame);
+    EXPECT_EQ(lists.ended, 0);
+    EXPECT_EQ(game.starts, startsBefore);
 
-TEST_F(RunTest, AMissingModelForNiobeLeavesGhostDressedAndTheGameToStartOnExit) {
-  window.ghost = 3;
-  window.niobe = 4;
-  files.files.erase(GameActors + "Axel.dcx");
-  EXPECT_THROW(clickOkAndPlay(), EFOpenError);
-  EXPECT_EQ(content("Ghost_Costume05.dcx"), "model Trinity_zen.dcx");
-  EXPECT_EQ(content("Niobe_Costume06.dcx"), "model neo.dcx");
-  EXPECT_TRUE(manager.playGame());
-
-  manager.close(window);
-  EXPECT_EQ(game.starts, 1);
+    run.close(lists);  // "Exit"
+    EXPECT_EQ(game.starts - startsBefore, c.playGame ? 1 : 0);
+    EXPECT_EQ(lists.ended, 1);
+  }
 }
 
 // A restore goes past a costume whose backup copy is missing, and names it
@@ -264,7 +267,7 @@ TEST_F(RunTest, RequestsDuringARunNeverOverlapItOrStartTheGameMidway) {
   clickOkAndPlay();
 
   EXPECT_EQ(copies().size(), 14u);
-  EXPECT_EQ(window.readAfterCreates.size(), 2u);
+  EXPECT_EQ(readAfterCreates.size(), 2u);
   EXPECT_EQ(game.starts, 1);
   EXPECT_EQ(window.ended, 1);
 }
@@ -280,7 +283,7 @@ TEST_F(RunTest, ACloseRequestedDuringARunThatFailsIsCarriedOutAfterIt) {
   // The error box first: a quit posted before it would end the box unseen.
   const std::vector<std::string> expected{
       message(texts::CannotOpenFile, "full:" + GameActors + "Twin01.dcx", "System text 2"), "end"};
-  EXPECT_EQ(window.shown, expected);
+  EXPECT_EQ(window.seen(), expected);
   EXPECT_EQ(game.starts, 1);  // Ghost's swap had set playGame
 
   manager.close(window);
@@ -368,14 +371,14 @@ TEST_F(RunTest, ARunThatWentToItsEndClosesAfterItsBox) {
     } catch (const EReport&) {
       // The start's own box, told as the start's tests tell it.
     }
-    FakeWindow closing{files};
+    TestWindow closing;
     const int startsBefore = game.starts;
     if (c.raised) {
       EXPECT_THROW(run.okAndPlay(closing), EReport);
     } else {
       run.okAndPlay(closing);
     }
-    EXPECT_EQ(closing.shown, c.shown);
+    EXPECT_EQ(closing.seen(), c.shown);
     EXPECT_EQ(game.starts - startsBefore, c.raised ? 0 : 1);
   }
 }
@@ -393,7 +396,7 @@ TEST_F(RunTest, AnUnusedCopyThatCannotBeRemovedIsNamedAtTheEnd) {
   };
   window.ghost = 2;
   clickOkAndPlay();
-  EXPECT_EQ(window.shown,
+  EXPECT_EQ(window.seen(),
             (std::vector<std::string>{
                 "error: " + ofARunThatEnded(texts::withFullStop(message(texts::LeftoverCopy, "full:" + partial, "System text 32"))),
                 "end"}));

@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
-# Ghost's chosen model is missing: "Ok and play" shows the error box with the
-# copy step's exact message, changes no file and starts nothing; the window
-# stays usable, and a following Exit does not start the game.
+# Ghost's chosen model is missing, as the player meets it: "Ok and play"
+# shows the error box with the copy step's exact message; once it is closed
+# the window stays, its lists as they were, and a following Exit does not
+# start the game. The whole program leaves the actors folder as it was;
+# the message's words and the files are held for each hero in
+# tests/win32/run_on_windows_test.cpp, the copies and what Exit starts in
+# tests/core/run_test.cpp. No start before Exit needs a check of its own:
+# the one after Exit sees every start.
 source "$(dirname "$0")/harness.sh"
 
 begin_case
@@ -24,7 +29,6 @@ box_gone
 still_running
 check_equal "the actors folder after the failed run" "$before" "$(actors_digest)"
 check_equal "the lists after the failed run" $'1|neo\n-1|Niobi' "$(read_lists)"
-check_equal "the game's starts" "" "$(game_record)"
 
 click_at "${exit_button[@]}"
 wait_for_exit

@@ -86,7 +86,7 @@ class BesideAScanner : public ::testing::Test {
  protected:
   void start() { manager.backUpOriginals(game.tool()); }
   void run(int ghost, int niobe) {
-    FixedLists lists{ghost, niobe};
+    TestWindow lists = fixedLists(ghost, niobe);
     manager.okAndPlay(lists);
     lists.raiseTheBoxShown();
   }
@@ -143,9 +143,9 @@ TEST_F(BesideAScanner, CopiesHeldAsTheirWriterClosesThemAreWaitedForAndNoneIsLef
   EXPECT_EQ(failureOf<EReport>([&] { beside.backUpOriginals(game.tool()); }),
             texts::withFullStop(texts::notOriginalsMessage({game.actors() + "Ghost_Costume03.dcx"})));
   writeFile(game.actors() + "Ghost_Costume03.dcx", originalContent("Ghost_Costume03.dcx", Size));
-  FixedLists swap{Neo, Morpheus};
+  TestWindow swap = fixedLists(Neo, Morpheus);
   beside.okAndPlay(swap);
-  FixedLists restore{NothingSelected, NothingSelected};
+  TestWindow restore = fixedLists(NothingSelected, NothingSelected);
   beside.okAndPlay(restore);
 
   // 14 backup copies, the refused one, 2 records and their second copies;

@@ -13,6 +13,7 @@
 #include "app/win32/utf.h"
 #include "costumes/costume_manager.h"
 #include "costumes/errors.h"
+#include "tests/core/test_window.h"
 
 namespace qorvel {
 namespace {
@@ -35,18 +36,6 @@ class PausingStep final : public MessageStep {
   long steps_ = 0;
 };
 
-class FixedLists final : public CostumeWindow {
- public:
-  FixedLists(int ghost, int niobe) : ghost_(ghost), niobe_(niobe) {}
-  int itemIndex(Hero hero) override { return hero == Hero::Ghost ? ghost_ : niobe_; }
-  void endApplication() override {}
-  void showError(const std::exception& failure) override { std::fputs(failure.what(), stderr); }
-  void showReport(const EReport& report) override { std::printf("%s\n", report.what()); }
-
- private:
-  int ghost_, niobe_;
-};
-
 }  // namespace
 }  // namespace qorvel
 
@@ -63,8 +52,13 @@ int wmain(int argc, wchar_t** argv) {
   try {
     manager.backUpOriginals(tool);
     if (ghost != L"none") {
-      FixedLists lists{static_cast<int>(std::wcstol(argv[2], nullptr, 10)),
-                       static_cast<int>(std::wcstol(argv[3], nullptr, 10))};
+      testing::TestWindow lists{static_cast<int>(std::wcstol(argv[2], nullptr, 10)),
+                                static_cast<int>(std::wcstol(argv[3], nullptr, 10))};
+      // No window here: a box goes to the output instead.
+      lists.onShown = [](const testing::TestWindow::Shown& shown) {
+        if (shown.what == testing::TestWindow::Shown::What::ErrorBox) std::fputs(shown.text.c_str(), stderr);
+        if (shown.what == testing::TestWindow::Shown::What::ReportBox) std::printf("%s\n", shown.text.c_str());
+      };
       manager.okAndPlay(lists);
     }
   } catch (const Error& error) {

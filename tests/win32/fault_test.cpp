@@ -71,7 +71,7 @@ class Start {
   }
   void run(int ghost, int niobe) {
     const NothingLost check{game_};
-    FixedLists lists{ghost, niobe};
+    TestWindow lists = fixedLists(ghost, niobe);
     manager_.okAndPlay(lists);
     lists.raiseTheBoxShown();
   }
@@ -722,7 +722,7 @@ TEST(BadInput, AReadOnlyGameFolderIsReportedAndLosesNothing) {
   CostumeManager manager{files, messages, game};
   const std::string notMade = "Invalid filename.\n" + message(texts::BackupFolderNotMade, path + "actors\\back");
   EXPECT_EQ(failureOf<EInOutError>([&] { manager.backUpOriginals(path + "Qorvel.exe"); }), notMade);
-  FixedLists lists{Neo, Neo};
+  TestWindow lists = fixedLists(Neo, Neo);
   EXPECT_EQ(failureOf<EInOutError>([&] { manager.okAndPlay(lists); }), notMade);
   EXPECT_EQ(readFile(path + "actors\\Ghost_Costume01.dcx"), originalContent("Ghost_Costume01.dcx"));
 }

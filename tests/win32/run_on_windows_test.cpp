@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -15,24 +16,13 @@
 #include "tests/core/fake_game.h"
 #include "tests/core/fixed_lists.h"
 #include "tests/core/messages.h"
+#include "tests/core/test_window.h"
 #include "tests/win32/counting_launcher.h"
 #include "tests/win32/game_folder.h"
 #include "tests/win32/stand_in_programs.h"
 
 namespace qorvel::testing {
 namespace {
-
-class ListsAndClose final : public CostumeWindow {
- public:
-  int ghost = -1;
-  int niobe = -1;
-  int ended = 0;
-  int itemIndex(Hero hero) override { return hero == Hero::Ghost ? ghost : niobe; }
-  void endApplication() override { ++ended; }
-  void showError(const std::exception& failure) override { shown.push_back(failure.what()); }
-  void showReport(const EReport& report) override { shown.push_back(report.what()); }
-  std::vector<std::string> shown;
-};
 
 // The message of the failure that the action raises, "" for none.
 template <class Action>
@@ -85,7 +75,7 @@ class RunOnWindows : public ::testing::Test {
   win32::Win32GameLauncher systemLauncher{game_folder.path()};
   CountingLauncher launcher{systemLauncher};
   std::unique_ptr<CostumeManager> manager;
-  ListsAndClose window;
+  TestWindow window;
 };
 
 // The test runs in a current folder of its own, as a tool started from a
@@ -128,33 +118,40 @@ TEST_F(RunOnWindows, TheSameCharacterForBothHeroesLeavesItsModelUnwritten) {
   EXPECT_EQ(CompareFileTime(&before, &after), 0);
 }
 
-TEST_F(RunOnWindows, AMissingModelStopsTheRunAndExitStartsTheGameOnlyIfGhostWasDressed) {
+// A missing model on a real disk: the system's own words in the message,
+// and every file under the actors folder as it was, but for the costumes
+// of a hero dressed before the failure; no copy left beside any. Which
+// copies are made, and what "Exit" starts, are the logic's
+// (tests/core/run_test.cpp); the box and the window that stays,
+// tests/gui/missing_model.sh.
+TEST_F(RunOnWindows, AMissingModelStopsTheRunAndLeavesTheFilesItDidNotDress) {
   struct Case {
     int ghost, niobe;
     const char* missing;
-    bool ghostDressed;
+    const char* ghostWears;  // the model Ghost was dressed in before the failure, if any
   };
-  for (const Case& c : {Case{2, 0, "Morpheus_coat.dcx", false}, Case{3, 4, "Axel.dcx", true}}) {
+  for (const Case& c : {Case{2, 0, "Morpheus_coat.dcx", nullptr}, Case{3, 4, "Axel.dcx", "Trinity_zen.dcx"}}) {
     SCOPED_TRACE(c.missing);
     GameFolder fresh;
     copyStandInGame(fresh.path());
-    win32::Win32GameLauncher freshSystemLauncher{fresh.path()};
-    CountingLauncher freshLauncher{freshSystemLauncher};
-    CostumeManager run{files, messages, freshLauncher};
+    CostumeManager run{files, messages, launcher};
     run.backUpOriginals(fresh.tool());
     removeFile(fresh.actors() + c.missing);
+    std::map<std::string, std::optional<std::string>> expected;
+    for (const std::string& path : filesUnder(fresh.actors())) expected[path] = digestOfFile(path);
+    if (c.ghostWears != nullptr) {
+      for (int i = 1; i <= GhostFiles.costumeCount; ++i) {
+        expected[fresh.actors() + std::string{GhostFiles.costume(i)}] = digestOfFile(fresh.actors() + c.ghostWears);
+      }
+    }
     window.ghost = c.ghost;
     window.niobe = c.niobe;
 
-    EXPECT_THROW(run.okAndPlay(window), EFOpenError);
-    EXPECT_EQ(readFile(fresh.actors() + "Ghost_Costume05.dcx") != "original Ghost_Costume05.dcx",
-              c.ghostDressed);
-    EXPECT_EQ(readFile(fresh.actors() + "Niobe_Costume06.dcx"), "original Niobe_Costume06.dcx");
-    EXPECT_EQ(run.playGame(), c.ghostDressed);
-
-    EXPECT_EQ(freshLauncher.starts, 0);
-    run.close(window);  // "Exit"
-    EXPECT_EQ(freshLauncher.starts, c.ghostDressed ? 1 : 0);
+    EXPECT_EQ(failureOf<EFOpenError>([&] { run.okAndPlay(window); }),
+              message(texts::CannotOpenFile, fresh.actors() + c.missing, win32::systemErrorText(ERROR_FILE_NOT_FOUND)));
+    std::map<std::string, std::optional<std::string>> after;
+    for (const std::string& path : filesUnder(fresh.actors())) after[path] = digestOfFile(path);
+    EXPECT_EQ(after, expected);
   }
 }
 
@@ -213,8 +210,9 @@ TEST_F(RunOnWindows, AGameOutsideTheToolsFolderIsNeverStarted) {
   // The one start asked for is the tool's folder's, and the system refused
   // it: no program was started from anywhere.
   EXPECT_EQ(launcher.starts, 1);
-  EXPECT_EQ(window.shown, (std::vector<std::string>{message(texts::CannotStartTheGame, game_folder.path() + "matrix.exe",
-                                                             win32::systemErrorText(ERROR_FILE_NOT_FOUND))}));
+  EXPECT_EQ(window.seen(), (std::vector<std::string>{message(texts::CannotStartTheGame, game_folder.path() + "matrix.exe",
+                                                              win32::systemErrorText(ERROR_FILE_NOT_FOUND)),
+                                                      "end"}));
   SetCurrentDirectoryW(win32::toWide(previous).c_str());
 }
 
@@ -299,7 +297,7 @@ TEST(NewFilesRefused, ASwapAndARestoreWriteEachCostumeInPlace) {
   for (const int ghost : {Neo, NothingSelected}) {
     CostumeManager manager{files, messages, launcher};
     manager.backUpOriginals(game + "Qorvel.exe");
-    FixedLists lists{ghost, NothingSelected};
+    TestWindow lists = fixedLists(ghost, NothingSelected);
     manager.okAndPlay(lists);
     for (int i = 1; i <= GhostFiles.costumeCount; ++i) {
       const std::string name{GhostFiles.costume(i)};
