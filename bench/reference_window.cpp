@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/window_rules/stored_outline.h"
 #include "costumes/catalogue.h"
 
 namespace qorvel::bench {
@@ -127,10 +128,13 @@ int runReferenceWindow(HINSTANCE instance) {
   addList(window, instance, 288, L"Ghost");
   addList(window, instance, 336, L"Niobi");
   const BYTE* outline = resourceBytes(instance, L"SKIN_RGN", size);
-  DWORD length = 0;
-  CopyMemory(&length, outline, sizeof length);
-  if (length > 0) {
-    SetWindowRgn(window, ExtCreateRegion(nullptr, length, reinterpret_cast<const RGNDATA*>(outline + 4)), FALSE);
+  const RgnData rgnData = rgnDataOfStoredOutline({outline, size});
+  const std::span<const std::uint8_t> region = storedRegion(rgnData);
+  if (!region.empty()) {
+    SetWindowRgn(window,
+                 ExtCreateRegion(nullptr, static_cast<DWORD>(region.size()),
+                                 reinterpret_cast<const RGNDATA*>(region.data())),
+                 FALSE);
   }
   ShowWindow(window, SW_SHOWNORMAL);
   MSG message;

@@ -14,7 +14,7 @@
 
 namespace {
 
-void printFigures(const std::vector<qorvel::RegionRect>& rects, std::size_t blobSize) {
+void printFigures(const std::vector<qorvel::RegionRect>& rects, std::size_t storedSize) {
   std::int64_t pixels = 0;
   std::int32_t tallest = 0;
   std::size_t oneRowHigh = 0;
@@ -27,7 +27,8 @@ void printFigures(const std::vector<qorvel::RegionRect>& rects, std::size_t blob
   std::printf("pixels inside: %lld\n", static_cast<long long>(pixels));
   std::printf("rectangles: %zu (%zu one row high, the tallest %d rows)\n", rects.size(), oneRowHigh,
               tallest);
-  std::printf("stored size: %zu bytes\n", blobSize);
+  std::printf("stored size: %zu bytes (%zu as the system reads it)\n", storedSize,
+              qorvel::rgnDataOf(rects).size());
 }
 
 }  // namespace
@@ -41,9 +42,9 @@ int main(int argc, char** argv) {
     const qorvel::PalettedBitmap skin = qorvel::readBitmap(qorvel::readFileBytes(argv[1]));
     const std::vector<qorvel::RegionRect> rects =
         qorvel::regionOf(qorvel::coloursOf(skin), qorvel::White);
-    const qorvel::RgnData blob = qorvel::rgnDataOf(rects);
-    qorvel::writeFileBytes(argv[2], blob);
-    printFigures(rects, blob.size());
+    const std::vector<std::uint8_t> outline = qorvel::storedOutlineOf(rects);
+    qorvel::writeFileBytes(argv[2], outline);
+    printFigures(rects, outline.size());
   } catch (const std::exception& error) {
     std::fprintf(stderr, "make_region: %s\n", error.what());
     return 1;

@@ -11,6 +11,7 @@
 #include "app/gui/system_failure.h"
 #include "app/skin/bitmap.h"
 #include "app/win32/utf.h"
+#include "app/window_rules/stored_outline.h"
 #include "costumes/errors.h"
 
 namespace qorvel::gui {
@@ -47,11 +48,11 @@ std::unique_ptr<FormShape> loadFormShape(HWND form, const FormShapeSettings& set
   }
   RgnData rgnData{0, 0, 0, 0};
   if (!settings.rgnDataResource.empty()) {
-    const std::span<const std::uint8_t> stored = resourceData(win32::toWide(settings.rgnDataResource).c_str());
-    rgnData.assign(stored.begin(), stored.end());
+    rgnData = rgnDataOfStoredOutline(resourceData(win32::toWide(settings.rgnDataResource).c_str()));
   }
   // The outline was worked out from the picture and the mask colour when the
-  // assets were made: it is applied as stored.
+  // assets were made: it is applied as stored, only expanded to the layout
+  // that the system reads.
   return std::make_unique<FormShape>(form, settings.placement, std::move(mask), std::move(rgnData));
 }
 

@@ -14,7 +14,7 @@ std::uint64_t u32At(std::span<const std::uint8_t> bytes, std::size_t at) {
          std::uint64_t{bytes[at + 3]} << 24;
 }
 
-[[noreturn]] void damaged() { throw Error("The window's stored region is damaged"); }
+[[noreturn]] void damaged() { throw Error(StoredRegionDamaged); }
 
 }  // namespace
 

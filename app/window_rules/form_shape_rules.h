@@ -9,13 +9,15 @@
 
 namespace qorvel {
 
-// The stored region as the window description carries it: a 4-byte length N,
-// least significant byte first, then N bytes in the RGNDATA layout (32-byte
-// header, then the rectangles as four signed 32-bit numbers each). An empty
-// region is stored as length 0 with nothing after it.
+// The region as the skin control holds it for the system: a 4-byte length
+// N, least significant byte first, then N bytes in the RGNDATA layout
+// (32-byte header, then the rectangles as four signed 32-bit numbers each).
+// An empty region is length 0 with nothing after it. The program carries it
+// in a smaller form (app/window_rules/stored_outline.h).
 using RgnData = std::vector<std::uint8_t>;
 
 inline constexpr char FormShapeParentError[] = "VrFormShape requires a FORM as parent!";
+inline constexpr char StoredRegionDamaged[] = "The window's stored region is damaged";
 
 // The RGNDATA part of a stored region: the bytes after its 4-byte length,
 // none for length 0, which means no region. Raises qorvel::Error when the

@@ -11,6 +11,7 @@
 
 #include "app/skin/bitmap.h"
 #include "app/skin/file_bytes.h"
+#include "app/window_rules/stored_outline.h"
 #include "tools/skin/outline.h"
 #include "tests/skin/region_printer.h"
 
@@ -30,9 +31,9 @@ const RgbPicture& skinPicture() {
   return picture;
 }
 
-const RgnData& storedOutline() {
-  static const RgnData blob = readFileBytes(ResourcesDir + "/skin.rgn");
-  return blob;
+const std::vector<std::uint8_t>& storedOutline() {
+  static const std::vector<std::uint8_t> outline = readFileBytes(ResourcesDir + "/skin.rgn");
+  return outline;
 }
 
 bool inside(int x, int y) { return skinPicture().at(x, y) != White; }
@@ -55,7 +56,13 @@ TEST(CommittedSkin, IsStoredRle8CompressedAndSmall) {
 }
 
 TEST(CommittedSkin, StoredOutlineIsTheRulesResultForThePicture) {
-  EXPECT_EQ(storedOutline(), rgnDataOf(regionOf(skinPicture(), White)));
+  EXPECT_EQ(storedOutline(), storedOutlineOf(regionOf(skinPicture(), White)));
+}
+
+// What the window hands the system is the rule's region itself, rectangle
+// for rectangle, not only something that stores alike.
+TEST(CommittedSkin, StoredOutlineGivesTheSystemTheRulesRegion) {
+  EXPECT_EQ(rgnDataOfStoredOutline(storedOutline()), rgnDataOf(regionOf(skinPicture(), White)));
 }
 
 // An independent look at the rule's result on a large picture: the
@@ -105,7 +112,7 @@ TEST(CommittedSkin, OutlineCoversExactlyThePixelsThatAreNotWhite) {
 }
 
 TEST(CommittedSkin, OutlineLiesWithinItsBorderOfWhite) {
-  const RgnData& blob = storedOutline();
+  const RgnData blob = rgnDataOfStoredOutline(storedOutline());
   ASSERT_GE(blob.size(), 36u);
   auto edge = [&](std::size_t offset) {
     return static_cast<std::int32_t>(blob[offset] | blob[offset + 1] << 8 | blob[offset + 2] << 16 |

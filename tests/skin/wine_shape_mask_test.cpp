@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/skin/file_bytes.h"
+#include "app/window_rules/stored_outline.h"
 #include "tests/skin/wine_shape_mask.h"
 #include "tools/skin/outline.h"
 
@@ -104,7 +105,8 @@ TEST(WineShapeMaskErrors, NoneForRectanglesThatCrossTheirBytes) {
 // Under Wine 10.0 the committed outline showed the window's backdrop through
 // 112 pixels of the skin and black at 14 pixels outside it: 126 in all.
 TEST(WineShapeMaskErrors, AreWhatWine10ShowedOfTheCommittedOutline) {
-  const std::vector<RegionRect> region = rectsOf(readFileBytes(QORVEL_RESOURCES_DIR "/skin.rgn"));
+  const std::vector<RegionRect> region =
+      rectsOf(rgnDataOfStoredOutline(readFileBytes(QORVEL_RESOURCES_DIR "/skin.rgn")));
   const WineShapeMaskErrors errors = wineShapeMaskErrorsOf(region, 782, 461);
   EXPECT_EQ(errors.dropped.size(), 112u);
   EXPECT_EQ(errors.added.size(), 14u);

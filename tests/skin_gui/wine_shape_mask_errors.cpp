@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/skin/file_bytes.h"
+#include "app/window_rules/stored_outline.h"
 #include "tests/skin/wine_shape_mask.h"
 #include "tools/skin/outline.h"
 
@@ -29,7 +30,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    const std::vector<qorvel::RegionRect> region = qorvel::rectsOf(qorvel::readFileBytes(argv[1]));
+    const std::vector<qorvel::RegionRect> region =
+        qorvel::rectsOf(qorvel::rgnDataOfStoredOutline(qorvel::readFileBytes(argv[1])));
     const qorvel::WineShapeMaskErrors errors =
         qorvel::wineShapeMaskErrorsOf(region, std::stoi(argv[2]), std::stoi(argv[3]));
     printPixels("dropped", errors.dropped);

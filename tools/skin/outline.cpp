@@ -4,7 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 #include <utility>
+
+#include "app/window_rules/stored_outline.h"
 
 namespace qorvel {
 namespace {
@@ -43,6 +46,26 @@ void putRect(RgnData& out, const RegionRect& rect) {
   for (const std::int32_t edge : {rect.left, rect.top, rect.right, rect.bottom}) {
     putU32(out, static_cast<std::uint32_t>(edge));
   }
+}
+
+void putU16(std::vector<std::uint8_t>& out, std::size_t value) {
+  out.push_back(static_cast<std::uint8_t>(value));
+  out.push_back(static_cast<std::uint8_t>(value >> 8));
+}
+
+void putEdge(std::vector<std::uint8_t>& out, std::int32_t edge) {
+  if (edge < 0 || static_cast<std::size_t>(edge) > StoredOutlineLargest) {
+    throw std::out_of_range("The stored outline has no room for the edge " + std::to_string(edge) +
+                            ": its edges lie from 0 to 65535");
+  }
+  putU16(out, static_cast<std::size_t>(edge));
+}
+
+void putCount(std::vector<std::uint8_t>& out, std::size_t count, const char* what) {
+  if (count > StoredOutlineLargest) {
+    throw std::out_of_range(std::string{"The stored outline has no room for more than 65535 "} + what);
+  }
+  putU16(out, count);
 }
 
 std::int32_t edgeAt(std::span<const std::uint8_t> region, std::size_t at) {
@@ -107,6 +130,32 @@ RgnData rgnDataOf(std::span<const RegionRect> rects) {
   for (const RegionRect& rect : rects) {
     putRect(out, rect);
   }
+  return out;
+}
+
+std::vector<std::uint8_t> storedOutlineOf(std::span<const RegionRect> rects) {
+  std::vector<std::uint8_t> bands;
+  std::size_t bandCount = 0;
+  std::size_t first = 0;
+  while (first < rects.size()) {
+    std::size_t end = first + 1;
+    while (end < rects.size() && rects[end].top == rects[first].top &&
+           rects[end].bottom == rects[first].bottom) {
+      ++end;
+    }
+    putEdge(bands, rects[first].top);
+    putEdge(bands, rects[first].bottom);
+    putCount(bands, end - first, "runs in a band");
+    for (std::size_t i = first; i < end; ++i) {
+      putEdge(bands, rects[i].left);
+      putEdge(bands, rects[i].right);
+    }
+    ++bandCount;
+    first = end;
+  }
+  std::vector<std::uint8_t> out;
+  putCount(out, bandCount, "bands");
+  out.insert(out.end(), bands.begin(), bands.end());
   return out;
 }
 

@@ -28,11 +28,19 @@ struct RegionRect {
 // rows with identical runs merged into one taller band.
 std::vector<RegionRect> regionOf(const RgbPicture& picture, Rgb mask);
 
-// The outline in its stored form (see RgnData).
+// The rectangles in the layout that the system reads (RgnData), in their
+// order, with their bounds in the header.
 RgnData rgnDataOf(std::span<const RegionRect> rects);
 
-// The rectangles of an outline in its stored form, in their stored order.
-// Raises qorvel::Error where the program would refuse it (storedRegion).
+// The rectangles in the form that the program carries them in
+// (app/window_rules/stored_outline.h), each run of consecutive rectangles
+// that share their top and bottom as one band. Raises std::out_of_range for
+// an edge outside 0 to 65535, or more than 65535 bands or runs in a band.
+std::vector<std::uint8_t> storedOutlineOf(std::span<const RegionRect> rects);
+
+// The rectangles of a region in the layout that the system reads, in their
+// order. Raises qorvel::Error where the program would refuse it
+// (storedRegion).
 std::vector<RegionRect> rectsOf(std::span<const std::uint8_t> rgnData);
 
 }  // namespace qorvel
