@@ -14,3 +14,9 @@ set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
 add_subdirectory(${QORVEL_GOOGLETEST_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
 target_compile_options(gtest PRIVATE -O0 -g0)
 target_compile_options(gtest_main PRIVATE -O0 -g0)
+# GoogleTest's Notification is built on std::mutex, which the C++ runtime of
+# MinGW-w64's win32 threads flavour lacks: GoogleTest's hook for what a
+# platform provides, found before its own empty one, gives one without it.
+foreach(library gtest gtest_main)
+  target_include_directories(${library} BEFORE PUBLIC ${PROJECT_SOURCE_DIR}/tests/googletest_hooks)
+endforeach()

@@ -1,9 +1,13 @@
-# Cross-compiles with Debian's MinGW-w64 (posix threads flavour) and runs the
-# resulting programs under Wine, so that ctest runs the Windows tests directly.
+# Cross-compiles with Debian's MinGW-w64 and runs the resulting programs under
+# Wine, so that ctest runs the Windows tests directly. The win32 threads
+# flavour, not the posix one: Qorvel runs on one thread, and the posix
+# flavour's static C++ runtime links winpthreads in (about 20 KB of the
+# shipped file). Under this flavour GCC 12's runtime has no std::thread or
+# std::mutex; the tests that need a second thread start it with CreateThread.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR ${QORVEL_MINGW_TRIPLET})
-set(CMAKE_C_COMPILER ${QORVEL_MINGW_TRIPLET}-gcc-posix)
-set(CMAKE_CXX_COMPILER ${QORVEL_MINGW_TRIPLET}-g++-posix)
+set(CMAKE_C_COMPILER ${QORVEL_MINGW_TRIPLET}-gcc-win32)
+set(CMAKE_CXX_COMPILER ${QORVEL_MINGW_TRIPLET}-g++-win32)
 set(CMAKE_RC_COMPILER ${QORVEL_MINGW_TRIPLET}-windres)
 set(CMAKE_FIND_ROOT_PATH /usr/${QORVEL_MINGW_TRIPLET})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)

@@ -36,7 +36,7 @@ qorvel_wine_locales=(ja_JP.UTF-8)
 
 qorvel_packages=(
   cmake ninja-build g++ googletest libgtest-dev
-  g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix
+  g++-mingw-w64-i686-win32 g++-mingw-w64-x86-64-win32
   wine wine64 wine32:i386 "${qorvel_wine_rendering_packages[@]}"
   xvfb xauth xdotool x11-utils imagemagick
   zip debootstrap

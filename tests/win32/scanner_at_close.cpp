@@ -1,5 +1,6 @@
 #include "tests/win32/scanner_at_close.h"
 
+#include "app/win32/unique_handle.h"
 #include "app/win32/utf.h"
 
 namespace qorvel::testing {
@@ -32,10 +33,6 @@ class HeldWhenClosed final : public OpenFile {
   ScannerAtClose& scanner_;
 };
 
-ScannerAtClose::~ScannerAtClose() {
-  for (auto& release : releases_) release.join();
-}
-
 Opened ScannerAtClose::createToCopyInto(const std::string& path) {
   Opened opened = files_.createToCopyInto(path);
   if (opened.file) opened.file = std::make_unique<HeldWhenClosed>(std::move(opened.file), path, *this);
@@ -43,13 +40,16 @@ Opened ScannerAtClose::createToCopyInto(const std::string& path) {
 }
 
 void ScannerAtClose::holdClosed(const std::string& path) {
-  HANDLE held = CreateFileW(win32::toWidePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (held == INVALID_HANDLE_VALUE) return;
+  win32::UniqueHandle opened{CreateFileW(win32::toWidePath(path).c_str(), GENERIC_READ,
+                                         FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                         FILE_ATTRIBUTE_NORMAL, nullptr)};
+  if (!opened.valid()) return;
   ++holds_;
-  releases_.emplace_back([held] {
+  // Shared, as the work of a thread is copyable: the file is closed by the
+  // thread after its moment, or with the work where no thread starts.
+  releases_.emplace_back([held = std::make_shared<win32::UniqueHandle>(std::move(opened))] {
     Sleep(HoldFor);
-    CloseHandle(held);
+    held->close();
   });
 }
 

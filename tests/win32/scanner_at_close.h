@@ -12,10 +12,10 @@
 
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "costumes/file_system.h"
+#include "tests/win32/joined_thread.h"
 
 namespace qorvel::testing {
 
@@ -24,7 +24,6 @@ class ScannerAtClose final : public FileSystem {
   explicit ScannerAtClose(FileSystem& files) : files_(files) {}
   ScannerAtClose(const ScannerAtClose&) = delete;
   ScannerAtClose& operator=(const ScannerAtClose&) = delete;
-  ~ScannerAtClose() override;
 
   // How many closed files it has begun to hold.
   int holds() const { return holds_; }
@@ -58,7 +57,8 @@ class ScannerAtClose final : public FileSystem {
 
   FileSystem& files_;
   int holds_ = 0;
-  std::vector<std::thread> releases_;
+  // Each lets its file go; all are waited for as the scanner goes.
+  std::vector<JoinedThread> releases_;
 };
 
 }  // namespace qorvel::testing
