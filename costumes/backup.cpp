@@ -1,6 +1,7 @@
 #include "costumes/backup.h"
 
 #include "costumes/errors.h"
+#include "costumes/player_texts.h"
 
 namespace qorvel {
 
@@ -372,6 +373,20 @@ std::string whatRefusedTheMarker(FileSystem& files, const std::string& actorsPat
   return texts::filled(text, {{texts::Path, files.fullPathName(refused)}});
 }
 
+// The marker is one byte 0x00, written in one call so that a byte the
+// system did not take answers texts::ShortWriteCode rather than a full
+// disk's code. Others may read and write it meanwhile, as a scanner that
+// opens a new file at once does.
+SystemError writeMarker(FileSystem& files, const std::string& path) {
+  const Opened marker = files.createFile(path, Sharing::ReadingAndWriting);
+  if (marker.error) return marker.error;
+  const std::byte zero{0};
+  std::size_t stored = 0;
+  if (const auto error = marker.file->writeOnce({&zero, 1}, stored)) return error;
+  if (stored != 1) return texts::ShortWriteCode;
+  return marker.file->close();
+}
+
 }  // namespace
 
 std::string markerPath(const std::string& actorsPath, const HeroFiles& hero) {
@@ -386,7 +401,7 @@ void backUpHero(FileSystem& files, CopyStep& copyStep, ModelFingerprints& models
   if (firstBackup) {
     // A folder that cannot be made shows when the marker cannot be written.
     files.createFolder(withoutTrailingBackslash(folder));
-    if (const auto error = files.writeMarker(marker)) {
+    if (const auto error = writeMarker(files, marker)) {
       throw EInOutError(error, whatRefusedTheMarker(files, actorsPath, folder, marker, error));
     }
   }

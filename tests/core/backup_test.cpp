@@ -49,7 +49,7 @@ TEST_F(BackupTest, FirstStartBacksUpGhostThenNiobeInTableOrderAndRecordsEachOrig
     const std::string second = other + std::string{hero.secondRecordName};
     expected.insert(expected.end(), {"exists " + folder + "back.txt",
                                      "folder " + folder.substr(0, folder.size() - 1),
-                                     "marker " + folder + "back.txt",
+                                     "create-shared " + folder + "back.txt",
                                      "exists " + folder + "originals.sha256",
                                      "exists " + second});
     for (int i = 1; i <= hero.costumeCount; ++i) {
@@ -103,7 +103,7 @@ TEST_F(BackupTest, AHeroWhoseBackupIsWholeIsLeftAlone) {
 
     backUpOriginals();
 
-    EXPECT_EQ(files.callsOf("marker"),
+    EXPECT_EQ(files.callsOf("create-shared"),
               std::vector<std::string>{Actors + c.backedUp + "\\back.txt"});
     // Beside the whole backup, only the other's second record is made.
     const std::string othersRecord = Actors + c.whole + "\\" + c.backedUp + "-originals.sha256.partial";
@@ -177,7 +177,7 @@ TEST_F(BackupTest, AFailedMarkerWriteRaisesTheInOutErrorAndStopsTheBackup) {
                         Case{101, "Disk full." + marker}, Case{112, "I/O error 112." + marker}}) {
     SCOPED_TRACE(c.message);
     files.calls.clear();
-    files.markerFailure[Actors + "back\\back.txt"] = c.code;
+    files.createFailure[Actors + "back\\back.txt"] = c.code;
     try {
       backUpOriginals();
       ADD_FAILURE() << "no error raised";
@@ -202,7 +202,7 @@ TEST_F(BackupTest, AMissingCostumeStopsTheFirstBackupAtThatCopy) {
   // lacks, which it does not report again, and backs up Niobe.
   files.calls.clear();
   backUpOriginals();
-  EXPECT_EQ(files.callsOf("marker"), std::vector<std::string>{Actors + "back1\\back.txt"});
+  EXPECT_EQ(files.callsOf("create-shared"), std::vector<std::string>{Actors + "back1\\back.txt"});
   EXPECT_FALSE(files.files.contains(Actors + "back\\Ghost_Costume03.dcx"));
   EXPECT_TRUE(files.files.contains(Actors + "back\\Ghost_Costume04.dcx"));
   EXPECT_TRUE(files.files.contains(Actors + "back1\\Niobe_Costume05.dcx"));

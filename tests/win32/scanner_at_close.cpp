@@ -22,6 +22,10 @@ class HeldWhenClosed final : public OpenFile {
   SystemError read(std::span<std::byte> buffer, std::size_t& count) override { return file_->read(buffer, count); }
   SystemError write(std::span<const std::byte> data) override { return file_->write(data); }
   SystemError finishWriting() override { return file_->finishWriting(); }
+  SystemError writeOnce(std::span<const std::byte> data, std::size_t& stored) override {
+    return file_->writeOnce(data, stored);
+  }
+  SystemError close() override { return file_->close(); }
   std::optional<DosDateTime> lastWriteTime() override { return file_->lastWriteTime(); }
   void setLastWriteTime(DosDateTime time) override { file_->setLastWriteTime(time); }
   SystemError flush() override { return file_->flush(); }
@@ -36,8 +40,8 @@ ScannerAtClose::~ScannerAtClose() {
   for (auto& release : releases_) release.join();
 }
 
-Opened ScannerAtClose::createToCopyInto(const std::string& path) {
-  Opened opened = files_.createToCopyInto(path);
+Opened ScannerAtClose::createFile(const std::string& path, Sharing sharing) {
+  Opened opened = files_.createFile(path, sharing);
   if (opened.file) opened.file = std::make_unique<HeldWhenClosed>(std::move(opened.file), path, *this);
   return opened;
 }
