@@ -208,5 +208,49 @@ TEST_F(BackupTest, AMissingCostumeStopsTheFirstBackupAtThatCopy) {
   EXPECT_TRUE(files.files.contains(Actors + "back1\\Niobe_Costume05.dcx"));
 }
 
+// The marker is made letting others read and write along, written in one
+// call and closed; whichever of the three fails gives its code, and a byte
+// the system did not take gives the short write's code, not a full disk's.
+TEST_F(BackupTest, TheMarkerIsOneZeroByteAndEachStepOfItsWritingGivesItsOwnCode) {
+  const std::string marker = Actors + "back\\back.txt";
+  struct Case {
+    const char* failing;
+    std::map<std::string, SystemError> FakeFileSystem::*failure;
+    SystemError code;
+  };
+  for (const Case& c : {Case{"the create", &FakeFileSystem::createFailure, AccessDenied},
+                        Case{"the write", &FakeFileSystem::writeFailure, CrcError},
+                        Case{"the close", &FakeFileSystem::closeFailure, DiskFull}}) {
+    SCOPED_TRACE(c.failing);
+    FakeFileSystem failing = files;
+    (failing.*c.failure)[marker] = c.code;
+    CostumeManager failingManager{failing, messages, game};
+    try {
+      failingManager.backUpOriginals(Game + "Qorvel.exe");
+      ADD_FAILURE() << "no error raised";
+    } catch (const EInOutError& error) {
+      EXPECT_EQ(error.code(), c.code);
+    }
+    EXPECT_EQ(failing.callsOf("create-shared"), std::vector<std::string>{marker});
+    EXPECT_TRUE(failing.callsOf("create").empty());
+    EXPECT_EQ(failing.openNow, 0);
+  }
+
+  FakeFileSystem cutShort = files;
+  cutShort.shortWriteAt[marker] = 0;
+  CostumeManager cutShortManager{cutShort, messages, game};
+  try {
+    cutShortManager.backUpOriginals(Game + "Qorvel.exe");
+    ADD_FAILURE() << "no error raised";
+  } catch (const EInOutError& error) {
+    EXPECT_EQ(error.code(), texts::ShortWriteCode);
+  }
+  EXPECT_EQ(cutShort.files.at(marker).content, "");
+
+  backUpOriginals();
+  EXPECT_EQ(files.files.at(marker).content, std::string(1, '\0'));
+  EXPECT_EQ(files.openNow, 0);
+}
+
 }  // namespace
 }  // namespace qorvel::testing
