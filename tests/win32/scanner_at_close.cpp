@@ -1,6 +1,7 @@
 #include "tests/win32/scanner_at_close.h"
 
 #include "app/win32/utf.h"
+#include "costumes/copy_step.h"
 
 namespace qorvel::testing {
 namespace {
@@ -42,7 +43,9 @@ ScannerAtClose::~ScannerAtClose() {
 
 Opened ScannerAtClose::createFile(const std::string& path, Sharing sharing) {
   Opened opened = files_.createFile(path, sharing);
-  if (opened.file) opened.file = std::make_unique<HeldWhenClosed>(std::move(opened.file), path, *this);
+  if (opened.file && path.ends_with(CopyStep::PartialSuffix)) {
+    opened.file = std::make_unique<HeldWhenClosed>(std::move(opened.file), path, *this);
+  }
   return opened;
 }
 

@@ -29,7 +29,8 @@ class ScannerAtClose final : public FileSystem {
   // How many closed files it has begun to hold.
   int holds() const { return holds_; }
 
-  // Each file made is held as it is closed; all else is the system's.
+  // Each copy made (a file under the copy's temporary name) is held as it
+  // is closed; all else is the system's.
   Opened createFile(const std::string& path, Sharing sharing) override;
 
   Opened openForReading(const std::string& path) override { return files_.openForReading(path); }
