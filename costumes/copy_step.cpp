@@ -154,9 +154,8 @@ class CopyStep::Replacement {
 
  private:
   // Answers why the destination cannot be opened to be written over, or 0
-  // once it holds the bytes.
-  // Readers that let others write along (what a rename over the file could
-  // not get past) may go on reading.
+  // once it holds the bytes. Readers that let others write along (what a
+  // rename over the file could not get past) may go on reading.
   SystemError overwriteInPlace(const std::string& bytesFrom) {
     Opened dest = openedWhileHeld(messages_, [&] {
       return files_.openForWriting(destPath_, Sharing::ReadingAndWriting, Contents::Emptied);
