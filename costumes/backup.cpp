@@ -1,6 +1,7 @@
 #include "costumes/backup.h"
 
 #include "costumes/errors.h"
+#include "costumes/player_texts.h"
 
 namespace qorvel {
 
@@ -376,12 +377,26 @@ std::string whatRefusedTheMarker(FileSystem& files, const std::string& actorsPat
   return texts::filled(text, {{texts::Path, files.fullPathName(refused)}});
 }
 
+// The marker is one byte 0x00, written in one call so that a byte the
+// system did not take answers texts::ShortWriteCode rather than a full
+// disk's code. Others may read and write it meanwhile, as a scanner that
+// opens a new file at once does.
+SystemError writeMarker(FileSystem& files, const std::string& path) {
+  const Opened marker = files.createFile(path, Sharing::ReadingAndWriting);
+  if (marker.error) return marker.error;
+  const std::byte zero{0};
+  std::size_t stored = 0;
+  if (const auto error = marker.file->writeOnce({&zero, 1}, stored)) return error;
+  if (stored != 1) return texts::ShortWriteCode;
+  return marker.file->close();
+}
+
 // Makes the hero's backup folder, where it is missing, and its marker;
 // answers why the marker could not be written, 0 once it is there.
 SystemError writeMarkerOfAFirstBackup(FileSystem& files, const std::string& folder, const std::string& marker) {
   // A folder that cannot be made shows when the marker cannot be written.
   files.createFolder(withoutTrailingBackslash(folder));
-  return files.writeMarker(marker);
+  return writeMarker(files, marker);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "costumes/block_pass.h"
 #include "costumes/errors.h"
 #include "costumes/held_file_retry.h"
+#include "costumes/read_only_files.h"
 
 namespace qorvel {
 namespace {
@@ -30,7 +31,7 @@ enum class ReadFor {
 
 Opened openSource(FileSystem& files, MessageStep& messages, const std::string& path,
                   ReadFor readFor = ReadFor::Copy) {
-  Opened source = openedWhileHeld(messages, [&] { return files.openToCopyFrom(path); });
+  Opened source = openedWhileHeld(messages, [&] { return files.openForReading(path); });
   if (!source.error) return source;
   const std::string fullPath = files.fullPathName(path);
   if (readFor == ReadFor::Replacing) throw EFCreateError(fullPath, files.systemErrorText(source.error));
@@ -64,7 +65,10 @@ class CopyStep::Replacement {
         partialPath_(destPath + std::string{PartialSuffix}) {
     // A file that the game holds, or that is read-only, is refused here
     // with the error that writing over it gives, before anything is written.
-    claim_ = openedWhileHeld(messages_, [&] { return files_.claimToReplace(destPath_); });
+    // Shared with nobody: a game that holds the costume makes this fail,
+    // which is how a running game is told.
+    claim_ = openedWhileHeld(messages_,
+                             [&] { return files_.openForWriting(destPath_, Sharing::Nothing, Contents::Kept); });
     if (claim_.error && claim_.error != FileNotFoundCode) {
       throw EFCreateError(files_.fullPathName(destPath_), files_.systemErrorText(claim_.error));
     }
@@ -75,10 +79,10 @@ class CopyStep::Replacement {
     }
     // What an earlier copy left unfinished under the name goes first; what
     // cannot go is named itself, not the file it stands beside.
-    if (const auto error = retriedWhileHeld(messages_, [&] { return files_.removeLeftover(partialPath_); })) {
+    if (const auto error = retriedWhileHeld(messages_, [&] { return removeLeftover(files_, partialPath_); })) {
       throw EFDeleteError(files_.fullPathName(partialPath_), files_.systemErrorText(error));
     }
-    partial_ = openedWhileHeld(messages_, [&] { return files_.createToCopyInto(partialPath_); });
+    partial_ = openedWhileHeld(messages_, [&] { return files_.createFile(partialPath_, Sharing::Nothing); });
     if (!partial_.error) {
       partialToRemove_ = true;
       return;
@@ -129,7 +133,7 @@ class CopyStep::Replacement {
       return;
     }
     const auto renameError =
-        retriedWhileHeld(messages_, [&] { return files_.replaceFile(partialPath_, destPath_); });
+        retriedWhileHeld(messages_, [&] { return renameOverUnlessReadOnly(files_, partialPath_, destPath_); });
     if (!renameError) {
       partialToRemove_ = false;
       return;
@@ -150,9 +154,12 @@ class CopyStep::Replacement {
 
  private:
   // Answers why the destination cannot be opened to be written over, or 0
-  // once it holds the bytes.
+  // once it holds the bytes. Readers that let others write along (what a
+  // rename over the file could not get past) may go on reading.
   SystemError overwriteInPlace(const std::string& bytesFrom) {
-    Opened dest = openedWhileHeld(messages_, [&] { return files_.openToOverwrite(destPath_); });
+    Opened dest = openedWhileHeld(messages_, [&] {
+      return files_.openForWriting(destPath_, Sharing::ReadingAndWriting, Contents::Emptied);
+    });
     if (dest.error) return dest.error;
     Opened copy = openSource(files_, messages_, bytesFrom);
     passBlocks(files_, messages_, *copy.file, bytesFrom, dest.file.get(), destPath_, nullptr);

@@ -43,6 +43,13 @@ class OpenFile {
   // write, which may have come after its write had answered. A file closed
   // without it may lack its last writes.
   virtual SystemError finishWriting() = 0;
+  // Hands data to the system in one call, past anything write holds in
+  // memory: stored is how many bytes the system took, which may be fewer
+  // without a failure (a full disk). For a file written this way alone.
+  virtual SystemError writeOnce(std::span<const std::byte> data, std::size_t& stored) = 0;
+  // Closes the file now and answers why the close failed, if it did; a file
+  // is otherwise closed when destroyed, its close's failure unsaid.
+  virtual SystemError close() = 0;
   virtual std::optional<DosDateTime> lastWriteTime() = 0;
   // A failure is not reported: the file keeps the time of its writing.
   virtual void setLastWriteTime(DosDateTime time) = 0;
@@ -50,40 +57,49 @@ class OpenFile {
   virtual SystemError flush() = 0;
 };
 
+// What other programs may do with a file while it is open.
+enum class Sharing {
+  Nothing,            // every other open of the file is refused
+  ReadingAndWriting,  // others may read and write along, not remove or rename it
+};
+
+// What opening an existing file for writing does to the bytes it holds.
+enum class Contents { Kept, Emptied };
+
+// What the system tells of a name, as far as it matters here: whether a
+// folder is read-only is not told.
+enum class Attributes { None, Normal, ReadOnly, Folder };
+
 struct Opened {
   std::unique_ptr<OpenFile> file;  // null when error is set
   SystemError error = 0;
 };
 
-// Each call answers at once: one refused because another program holds the
-// file for a moment is tried again by the caller (costumes/held_file_retry.h),
-// whose pauses let the window's messages through.
+// The system's file calls, each answering at once and deciding nothing:
+// what to do when a call is refused (a file held for a moment, a rename
+// refused for good, a read-only file) is the costume manager's.
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
-  // For reading, shared with nobody while open; the file must exist.
-  virtual Opened openToCopyFrom(const std::string& path) = 0;
-  // For reading and writing, shared with nobody; an existing file is emptied.
-  // A failure leaves an existing file as it was.
-  virtual Opened createToCopyInto(const std::string& path) = 0;
-  // Opens an existing file for writing without changing it, shared with
-  // nobody: it proves that the file may be replaced, with the error that
-  // writing over it would give, and keeps other programs off it while open.
-  // Answers 2 (file not found) where no file has the name.
-  virtual Opened claimToReplace(const std::string& path) = 0;
-  // Opens an existing file for writing, emptied, letting others read and
-  // write along: how a file's bytes are replaced where renaming over it is
-  // refused for good.
-  virtual Opened openToOverwrite(const std::string& path) = 0;
-  // Answers 0 once the file is gone, or why not.
+  // For reading, letting others read along; the file must exist.
+  virtual Opened openForReading(const std::string& path) = 0;
+  // For reading and writing, new or an existing file emptied. A failure
+  // leaves an existing file as it was.
+  virtual Opened createFile(const std::string& path, Sharing sharing) = 0;
+  // An existing file for writing; answers 2 (file not found) where no file
+  // has the name, and the error that writing over it would give otherwise.
+  virtual Opened openForWriting(const std::string& path, Sharing sharing, Contents contents) = 0;
+  // Answers 0 once the file is gone, or why not: 5 (access denied) for a
+  // folder or a read-only file.
   virtual SystemError removeFile(const std::string& path) = 0;
-  // Removes a file that an earlier run left, read-only or not; answers 0
-  // when nothing is left under the name, else why it could not go (a
-  // folder of the name, a file another program holds).
-  virtual SystemError removeLeftover(const std::string& path) = 0;
-  // Renames from over to, replacing it, and puts the rename on the disk.
-  // A file that a reader holds for a moment may make it fail.
-  virtual SystemError replaceFile(const std::string& from, const std::string& to) = 0;
+  // Renames from over to, replacing a file of that name, and puts the
+  // rename on the disk. A file that a reader holds for a moment may make
+  // it fail; a read-only to is not refused everywhere (Wine replaces it).
+  virtual SystemError renameOver(const std::string& from, const std::string& to) = 0;
+  virtual Attributes attributesOf(const std::string& path) = 0;
+  // Clears the read-only flag, keeping the other attributes; a failure
+  // shows in the next call on the file.
+  virtual void clearReadOnly(const std::string& path) = 0;
   // True for a file only; what cannot be found counts as absent.
   virtual bool fileExists(const std::string& path) = 0;
   // A file's size in bytes; none where no file can be found.
@@ -101,10 +117,6 @@ class FileSystem {
   virtual DosDateTime timeNow() = 0;
   // Creates the last folder of the path; whether that worked shows later.
   virtual void createFolder(const std::string& path) = 0;
-  // Creates the file (others may read and write it meanwhile), writes the one
-  // byte 0x00 and closes it. Answers the first failure's code, or
-  // texts::ShortWriteCode when the byte was not stored.
-  virtual SystemError writeMarker(const std::string& path) = 0;
   // The path as the system expands it, as error messages name it.
   virtual std::string fullPathName(const std::string& path) = 0;
   // The system's own text for an error code, as a message ends with it:

@@ -48,6 +48,15 @@ SystemError ChunkedFile::finishWriting() {
   return writeFailure_;
 }
 
+SystemError ChunkedFile::writeOnce(std::span<const std::byte> data, std::size_t& stored) {
+  DWORD put = 0;
+  const BOOL ok = WriteFile(handle_.get(), data.data(), static_cast<DWORD>(data.size()), &put, nullptr);
+  stored = put;
+  return ok ? 0 : GetLastError();
+}
+
+SystemError ChunkedFile::close() { return handle_.close(); }
+
 SystemError ChunkedFile::readChunk() {
   if (chunk_.empty()) chunk_.resize(chunkSize_);
   DWORD got = 0;

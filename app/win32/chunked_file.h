@@ -27,6 +27,8 @@ class ChunkedFile final : public OpenFile {
   SystemError read(std::span<std::byte> buffer, std::size_t& count) override;
   SystemError write(std::span<const std::byte> data) override;
   SystemError finishWriting() override;
+  SystemError writeOnce(std::span<const std::byte> data, std::size_t& stored) override;
+  SystemError close() override;
   std::optional<DosDateTime> lastWriteTime() override;
   void setLastWriteTime(DosDateTime time) override;
   SystemError flush() override;

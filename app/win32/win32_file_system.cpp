@@ -8,7 +8,6 @@
 #include "app/win32/system_error_text.h"
 #include "app/win32/unique_handle.h"
 #include "app/win32/utf.h"
-#include "costumes/player_texts.h"
 
 namespace qorvel::win32 {
 namespace {
@@ -21,86 +20,80 @@ Opened openFile(const std::string& path, DWORD access, DWORD share, DWORD dispos
   return {std::make_unique<ChunkedFile>(std::move(handle), chunkSize), 0};
 }
 
+DWORD shareModeOf(Sharing sharing) {
+  return sharing == Sharing::ReadingAndWriting ? FILE_SHARE_READ | FILE_SHARE_WRITE : 0;
+}
+
+// False for a folder and for what cannot be found.
+bool fileDataOf(const std::string& path, WIN32_FILE_ATTRIBUTE_DATA& data) {
+  return GetFileAttributesExW(toWidePath(path).c_str(), GetFileExInfoStandard, &data) &&
+         !(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+SystemError moveFileWith(const std::string& from, const std::string& to, DWORD flags) {
+  return MoveFileExW(toWidePath(from).c_str(), toWidePath(to).c_str(), flags) ? SystemError{0}
+                                                                              : SystemError{GetLastError()};
+}
+
 }  // namespace
 
 // Other readers (a scanner, an indexer, the game reading a model) may read
 // along: reading takes nothing from them.
-Opened Win32FileSystem::openToCopyFrom(const std::string& path) {
+Opened Win32FileSystem::openForReading(const std::string& path) {
   return openFile(path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING, chunkSize_);
 }
 
-Opened Win32FileSystem::createToCopyInto(const std::string& path) {
-  return openFile(path, GENERIC_READ | GENERIC_WRITE, 0, CREATE_ALWAYS, chunkSize_);
+Opened Win32FileSystem::createFile(const std::string& path, Sharing sharing) {
+  return openFile(path, GENERIC_READ | GENERIC_WRITE, shareModeOf(sharing), CREATE_ALWAYS, chunkSize_);
 }
 
-// Shared with nobody: a game that holds the costume makes this fail, which
-// is how a running game is told.
-Opened Win32FileSystem::claimToReplace(const std::string& path) {
-  return openFile(path, GENERIC_WRITE, 0, OPEN_EXISTING, chunkSize_);
-}
-
-// Readers that let others write along (what a rename over the file could
-// not get past) may go on reading.
-Opened Win32FileSystem::openToOverwrite(const std::string& path) {
-  return openFile(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, TRUNCATE_EXISTING, chunkSize_);
+Opened Win32FileSystem::openForWriting(const std::string& path, Sharing sharing, Contents contents) {
+  const DWORD disposition = contents == Contents::Emptied ? TRUNCATE_EXISTING : OPEN_EXISTING;
+  return openFile(path, GENERIC_WRITE, shareModeOf(sharing), disposition, chunkSize_);
 }
 
 SystemError Win32FileSystem::removeFile(const std::string& path) {
   return DeleteFileW(toWidePath(path).c_str()) ? SystemError{0} : SystemError{GetLastError()};
 }
 
-SystemError Win32FileSystem::removeLeftover(const std::string& path) {
-  const std::wstring wide = toWidePath(path);
-  const DWORD attributes = GetFileAttributesW(wide.c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES) return 0;
-  // Nothing of ours is read-only: the flag came from elsewhere, and would
-  // keep the name blocked for good.
-  if ((attributes & FILE_ATTRIBUTE_READONLY) && !(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
-    SetFileAttributesW(wide.c_str(), attributes & ~DWORD{FILE_ATTRIBUTE_READONLY});
-  }
-  return DeleteFileW(wide.c_str()) ? SystemError{0} : SystemError{GetLastError()};
+SystemError Win32FileSystem::renameOver(const std::string& from, const std::string& to) {
+  return moveFileWith(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
 }
 
-SystemError Win32FileSystem::replaceFile(const std::string& from, const std::string& to) {
-  const std::wstring target = toWidePath(to);
-  // Windows refuses to replace a read-only file; Wine would replace it.
-  const DWORD attributes = GetFileAttributesW(target.c_str());
-  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
-    return ERROR_ACCESS_DENIED;
+Attributes Win32FileSystem::attributesOf(const std::string& path) {
+  const DWORD attributes = GetFileAttributesW(toWidePath(path).c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return Attributes::None;
+  if (attributes & FILE_ATTRIBUTE_DIRECTORY) return Attributes::Folder;
+  return attributes & FILE_ATTRIBUTE_READONLY ? Attributes::ReadOnly : Attributes::Normal;
+}
+
+void Win32FileSystem::clearReadOnly(const std::string& path) {
+  const std::wstring wide = toWidePath(path);
+  const DWORD attributes = GetFileAttributesW(wide.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES) {
+    SetFileAttributesW(wide.c_str(), attributes & ~DWORD{FILE_ATTRIBUTE_READONLY});
   }
-  const std::wstring source = toWidePath(from);
-  return MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
-             ? SystemError{0}
-             : SystemError{GetLastError()};
 }
 
 bool Win32FileSystem::fileExists(const std::string& path) {
-  const DWORD attributes = GetFileAttributesW(toWidePath(path).c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+  const Attributes attributes = attributesOf(path);
+  return attributes == Attributes::Normal || attributes == Attributes::ReadOnly;
 }
 
 std::optional<std::uint64_t> Win32FileSystem::fileSize(const std::string& path) {
   WIN32_FILE_ATTRIBUTE_DATA data{};
-  if (!GetFileAttributesExW(toWidePath(path).c_str(), GetFileExInfoStandard, &data) ||
-      (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
-    return std::nullopt;
-  }
+  if (!fileDataOf(path, data)) return std::nullopt;
   return std::uint64_t{data.nFileSizeHigh} << 32 | data.nFileSizeLow;
 }
 
 std::optional<DosDateTime> Win32FileSystem::lastWriteTime(const std::string& path) {
   WIN32_FILE_ATTRIBUTE_DATA data{};
-  if (!GetFileAttributesExW(toWidePath(path).c_str(), GetFileExInfoStandard, &data) ||
-      (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
-    return std::nullopt;
-  }
+  if (!fileDataOf(path, data)) return std::nullopt;
   return dosDateTimeOf(data.ftLastWriteTime);
 }
 
 SystemError Win32FileSystem::moveFile(const std::string& from, const std::string& to) {
-  return MoveFileExW(toWidePath(from).c_str(), toWidePath(to).c_str(), MOVEFILE_WRITE_THROUGH)
-             ? SystemError{0}
-             : SystemError{GetLastError()};
+  return moveFileWith(from, to, MOVEFILE_WRITE_THROUGH);
 }
 
 std::vector<std::string> Win32FileSystem::filesIn(const std::string& folder) {
@@ -122,18 +115,6 @@ DosDateTime Win32FileSystem::timeNow() {
 
 void Win32FileSystem::createFolder(const std::string& path) {
   CreateDirectoryW(toWidePath(path).c_str(), nullptr);
-}
-
-SystemError Win32FileSystem::writeMarker(const std::string& path) {
-  UniqueHandle handle{CreateFileW(toWidePath(path).c_str(), GENERIC_READ | GENERIC_WRITE,
-                                  FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, CREATE_ALWAYS,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr)};
-  if (!handle.valid()) return GetLastError();
-  const char zero = 0;
-  DWORD written = 0;
-  if (!WriteFile(handle.get(), &zero, 1, &written, nullptr)) return GetLastError();
-  if (written != 1) return texts::ShortWriteCode;
-  return handle.close();
 }
 
 std::string Win32FileSystem::fullPathName(const std::string& path) {

@@ -5,7 +5,8 @@
 
 namespace qorvel::win32 {
 
-// The costume manager's file operations on Windows' wide file calls.
+// The costume manager's file calls on Windows' wide file calls, one or two
+// system calls each.
 class Win32FileSystem final : public FileSystem {
  public:
   // The size of the calls that reach the system when a copy reads or
@@ -18,13 +19,13 @@ class Win32FileSystem final : public FileSystem {
 
   explicit Win32FileSystem(std::size_t chunkSize = DefaultChunkSize) : chunkSize_(chunkSize) {}
 
-  Opened openToCopyFrom(const std::string& path) override;
-  Opened createToCopyInto(const std::string& path) override;
-  Opened claimToReplace(const std::string& path) override;
-  Opened openToOverwrite(const std::string& path) override;
+  Opened openForReading(const std::string& path) override;
+  Opened createFile(const std::string& path, Sharing sharing) override;
+  Opened openForWriting(const std::string& path, Sharing sharing, Contents contents) override;
   SystemError removeFile(const std::string& path) override;
-  SystemError removeLeftover(const std::string& path) override;
-  SystemError replaceFile(const std::string& from, const std::string& to) override;
+  SystemError renameOver(const std::string& from, const std::string& to) override;
+  Attributes attributesOf(const std::string& path) override;
+  void clearReadOnly(const std::string& path) override;
   bool fileExists(const std::string& path) override;
   std::optional<std::uint64_t> fileSize(const std::string& path) override;
   std::optional<DosDateTime> lastWriteTime(const std::string& path) override;
@@ -32,7 +33,6 @@ class Win32FileSystem final : public FileSystem {
   std::vector<std::string> filesIn(const std::string& folder) override;
   DosDateTime timeNow() override;
   void createFolder(const std::string& path) override;
-  SystemError writeMarker(const std::string& path) override;
   std::string fullPathName(const std::string& path) override;
   std::string systemErrorText(SystemError code) override;
 

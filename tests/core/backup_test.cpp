@@ -49,7 +49,7 @@ TEST_F(BackupTest, FirstStartBacksUpGhostThenNiobeInTableOrderAndRecordsEachOrig
     const std::string second = other + std::string{hero.secondRecordName};
     expected.insert(expected.end(), {"exists " + folder + "back.txt",
                                      "folder " + folder.substr(0, folder.size() - 1),
-                                     "marker " + folder + "back.txt",
+                                     "create-shared " + folder + "back.txt",
                                      "exists " + folder + "originals.sha256",
                                      "exists " + second});
     for (int i = 1; i <= hero.costumeCount; ++i) {
@@ -103,7 +103,7 @@ TEST_F(BackupTest, AHeroWhoseBackupIsWholeIsLeftAlone) {
 
     backUpOriginals();
 
-    EXPECT_EQ(files.callsOf("marker"),
+    EXPECT_EQ(files.callsOf("create-shared"),
               std::vector<std::string>{Actors + c.backedUp + "\\back.txt"});
     // Beside the whole backup, only the other's second record is made.
     const std::string othersRecord = Actors + c.whole + "\\" + c.backedUp + "-originals.sha256.partial";
@@ -177,7 +177,7 @@ TEST_F(BackupTest, AFailedMarkerWriteRaisesTheInOutErrorAndStopsTheBackup) {
                         Case{101, "Disk full." + marker}, Case{112, "I/O error 112." + marker}}) {
     SCOPED_TRACE(c.message);
     files.calls.clear();
-    files.markerFailure[Actors + "back\\back.txt"] = c.code;
+    files.createFailure[Actors + "back\\back.txt"] = c.code;
     try {
       backUpOriginals();
       ADD_FAILURE() << "no error raised";
@@ -202,7 +202,7 @@ TEST_F(BackupTest, AMissingCostumeStopsTheFirstBackupAtThatCopy) {
   // lacks, which it does not report again, and backs up Niobe.
   files.calls.clear();
   backUpOriginals();
-  EXPECT_EQ(files.callsOf("marker"), std::vector<std::string>{Actors + "back1\\back.txt"});
+  EXPECT_EQ(files.callsOf("create-shared"), std::vector<std::string>{Actors + "back1\\back.txt"});
   EXPECT_FALSE(files.files.contains(Actors + "back\\Ghost_Costume03.dcx"));
   EXPECT_TRUE(files.files.contains(Actors + "back\\Ghost_Costume04.dcx"));
   EXPECT_TRUE(files.files.contains(Actors + "back1\\Niobe_Costume05.dcx"));
@@ -224,6 +224,50 @@ TEST_F(BackupTest, ModelsAndBackupKeepTheirOwnActorsPathWhenGivenATemporary) {
   EXPECT_EQ(backup.costumePath(1), Actors + "Ghost_Costume01.dcx");
   EXPECT_TRUE(models.holdAModel(copyStep.fingerprintOf(backup.costumePath(1))));
   EXPECT_TRUE(models.writtenAsAModel(Actors + "Ghost_Costume01.dcx"));
+}
+
+// The marker is made letting others read and write along, written in one
+// call and closed; whichever of the three fails gives its code, and a byte
+// the system did not take gives the short write's code, not a full disk's.
+TEST_F(BackupTest, TheMarkerIsOneZeroByteAndEachStepOfItsWritingGivesItsOwnCode) {
+  const std::string marker = Actors + "back\\back.txt";
+  struct Case {
+    const char* failing;
+    std::map<std::string, SystemError> FakeFileSystem::*failure;
+    SystemError code;
+  };
+  for (const Case& c : {Case{"the create", &FakeFileSystem::createFailure, AccessDenied},
+                        Case{"the write", &FakeFileSystem::writeFailure, CrcError},
+                        Case{"the close", &FakeFileSystem::closeFailure, DiskFull}}) {
+    SCOPED_TRACE(c.failing);
+    FakeFileSystem failing = files;
+    (failing.*c.failure)[marker] = c.code;
+    CostumeManager failingManager{failing, messages, game};
+    try {
+      failingManager.backUpOriginals(Game + "Qorvel.exe");
+      ADD_FAILURE() << "no error raised";
+    } catch (const EInOutError& error) {
+      EXPECT_EQ(error.code(), c.code);
+    }
+    EXPECT_EQ(failing.callsOf("create-shared"), std::vector<std::string>{marker});
+    EXPECT_TRUE(failing.callsOf("create").empty());
+    EXPECT_EQ(failing.openNow, 0);
+  }
+
+  FakeFileSystem cutShort = files;
+  cutShort.shortWriteAt[marker] = 0;
+  CostumeManager cutShortManager{cutShort, messages, game};
+  try {
+    cutShortManager.backUpOriginals(Game + "Qorvel.exe");
+    ADD_FAILURE() << "no error raised";
+  } catch (const EInOutError& error) {
+    EXPECT_EQ(error.code(), texts::ShortWriteCode);
+  }
+  EXPECT_EQ(cutShort.files.at(marker).content, "");
+
+  backUpOriginals();
+  EXPECT_EQ(files.files.at(marker).content, std::string(1, '\0'));
+  EXPECT_EQ(files.openNow, 0);
 }
 
 }  // namespace

@@ -207,7 +207,7 @@ TEST_F(CopyStepTest, ARenameRefusedForGoodWritesTheCopyOverTheDestinationInPlace
   EXPECT_EQ(files.files.at("C:\\b\\dst.dcx").content, content);
   EXPECT_EQ(files.files.at("C:\\b\\dst.dcx").time, SourceTime);
   EXPECT_FALSE(files.files.contains("C:\\b\\dst.dcx.partial"));
-  EXPECT_EQ(files.callsOf("overwrite"), std::vector<std::string>{"C:\\b\\dst.dcx"});
+  EXPECT_EQ(files.callsOf("overwrite-shared"), std::vector<std::string>{"C:\\b\\dst.dcx"});
   EXPECT_EQ(files.callsOf("flush"), std::vector<std::string>{"C:\\b\\dst.dcx"});
   // The window stays live while the bytes pass a second time.
   EXPECT_EQ(messages.steps.size(), 2 * (content.size() / CopyStep::BlockSize + 1));

@@ -13,10 +13,7 @@ class FakeOpenFile final : public OpenFile {
     files_.open_.insert(path_);
     ++files_.openNow;
   }
-  ~FakeOpenFile() override {
-    files_.open_.erase(path_);
-    --files_.openNow;
-  }
+  ~FakeOpenFile() override { letGo(); }
 
   SystemError read(std::span<std::byte> buffer, std::size_t& count) override {
     FakeFile& file = files_.files.at(path_);
@@ -44,11 +41,23 @@ class FakeOpenFile final : public OpenFile {
 
   // A write cut short stores what fits, as a full disk does.
   SystemError write(std::span<const std::byte> data) override {
+    std::size_t stored = 0;
+    if (const auto error = writeOnce(data, stored)) return error;
+    return stored < data.size() ? DiskFull : 0;
+  }
+
+  // As the system does: a write cut short tells how much it took, not why.
+  SystemError writeOnce(std::span<const std::byte> data, std::size_t& stored) override {
+    stored = 0;
+    if (const auto failure = files_.writeFailure.find(path_); failure != files_.writeFailure.end()) {
+      return failure->second;
+    }
     FakeFile& file = files_.files.at(path_);
     std::size_t count = data.size();
     const auto stopAt = files_.shortWriteAt.find(path_);
-    const bool cutShort = stopAt != files_.shortWriteAt.end() && position_ + count > stopAt->second;
-    if (cutShort) count = static_cast<std::size_t>(stopAt->second - position_);
+    if (stopAt != files_.shortWriteAt.end() && position_ + count > stopAt->second) {
+      count = static_cast<std::size_t>(stopAt->second - position_);
+    }
     if (file.discardWrites) {
       file.zeros += count;
     } else {
@@ -56,7 +65,14 @@ class FakeOpenFile final : public OpenFile {
     }
     file.time = TimeOfWriting;
     position_ += count;
-    return cutShort ? DiskFull : 0;
+    stored = count;
+    return 0;
+  }
+
+  SystemError close() override {
+    letGo();
+    const auto failure = files_.closeFailure.find(path_);
+    return failure != files_.closeFailure.end() ? failure->second : 0;
   }
 
   // Every write is stored at once; only a failure can be held back.
@@ -78,14 +94,27 @@ class FakeOpenFile final : public OpenFile {
   }
 
  private:
+  void letGo() {
+    if (!open_) return;
+    open_ = false;
+    files_.open_.erase(path_);
+    --files_.openNow;
+  }
+
   FakeFileSystem& files_;
   std::string path_;
   std::uint64_t position_ = 0;
+  bool open_ = true;
 };
 
 namespace {
 
 std::string parentOf(const std::string& path) { return path.substr(0, path.rfind('\\')); }
+
+// The call's word in the log, with what others may do along.
+std::string word(const char* kind, Sharing sharing) {
+  return std::string{kind} + (sharing == Sharing::ReadingAndWriting ? "-shared " : " ");
+}
 
 }  // namespace
 
@@ -98,7 +127,7 @@ SystemError FakeFileSystem::heldForThisTry(const std::string& path) {
   return SharingViolation;
 }
 
-Opened FakeFileSystem::openToCopyFrom(const std::string& path) {
+Opened FakeFileSystem::openForReading(const std::string& path) {
   calls.push_back("open " + path);
   if (!files.contains(path)) return {nullptr, folders.contains(parentOf(path)) ? FileNotFound : PathNotFound};
   if (const auto error = heldForThisTry(path)) return {nullptr, error};
@@ -113,8 +142,11 @@ SystemError FakeFileSystem::refuseCreate(const std::string& path) const {
   return 0;
 }
 
-Opened FakeFileSystem::createToCopyInto(const std::string& path) {
-  calls.push_back("create " + path);
+Opened FakeFileSystem::createFile(const std::string& path, Sharing sharing) {
+  calls.push_back(word("create", sharing) + path);
+  if (const auto failure = createFailure.find(path); failure != createFailure.end()) {
+    return {nullptr, failure->second};
+  }
   if (const auto error = refuseCreate(path)) return {nullptr, error};
   if (!files.contains(path) && refuseNewFilesIn.contains(parentOf(path))) return {nullptr, AccessDenied};
   if (const auto error = heldForThisTry(path)) return {nullptr, error};
@@ -124,56 +156,53 @@ Opened FakeFileSystem::createToCopyInto(const std::string& path) {
   return {std::make_unique<FakeOpenFile>(*this, path), 0};
 }
 
-Opened FakeFileSystem::claimToReplace(const std::string& path) {
-  calls.push_back("claim " + path);
+Opened FakeFileSystem::openForWriting(const std::string& path, Sharing sharing, Contents contents) {
+  calls.push_back(word(contents == Contents::Kept ? "claim" : "overwrite", sharing) + path);
   if (!files.contains(path) && !folders.contains(path)) {
     return {nullptr, folders.contains(parentOf(path)) ? FileNotFound : PathNotFound};
   }
   if (const auto error = refuseCreate(path)) return {nullptr, error};
   if (const auto error = heldForThisTry(path)) return {nullptr, error};
-  return {std::make_unique<FakeOpenFile>(*this, path), 0};
-}
-
-Opened FakeFileSystem::openToOverwrite(const std::string& path) {
-  calls.push_back("overwrite " + path);
-  if (!files.contains(path)) return {nullptr, folders.contains(parentOf(path)) ? FileNotFound : PathNotFound};
-  if (const auto error = refuseCreate(path)) return {nullptr, error};
-  if (const auto error = heldForThisTry(path)) return {nullptr, error};
-  FakeFile& file = files[path];
-  file.content.clear();
-  file.zeros = 0;
+  if (contents == Contents::Emptied) {
+    FakeFile& file = files[path];
+    file.content.clear();
+    file.zeros = 0;
+  }
   return {std::make_unique<FakeOpenFile>(*this, path), 0};
 }
 
 SystemError FakeFileSystem::removeFile(const std::string& path) {
   calls.push_back("remove " + path);
-  if (refuseNewFilesIn.contains(parentOf(path))) return AccessDenied;
-  if (const auto error = heldForThisTry(path)) return error;
-  files.erase(path);
-  return 0;
-}
-
-SystemError FakeFileSystem::removeLeftover(const std::string& path) {
-  if (!files.contains(path) && !folders.contains(path)) return 0;
-  calls.push_back("leftover " + path);
-  if (folders.contains(path)) return AccessDenied;
+  if (folders.contains(path) || readOnly.contains(path)) return AccessDenied;
+  if (!files.contains(path)) return folders.contains(parentOf(path)) ? FileNotFound : PathNotFound;
   if (open_.contains(path) || heldElsewhere.contains(path)) return SharingViolation;
   if (refuseNewFilesIn.contains(parentOf(path))) return AccessDenied;
   if (const auto error = heldForThisTry(path)) return error;
-  readOnly.erase(path);
   files.erase(path);
   return 0;
 }
 
-SystemError FakeFileSystem::replaceFile(const std::string& from, const std::string& to) {
+SystemError FakeFileSystem::renameOver(const std::string& from, const std::string& to) {
   calls.push_back("replace " + to);
-  if (folders.contains(to) || readOnly.contains(to) || refuseRenameOver.contains(to)) return AccessDenied;
+  if (folders.contains(to) || refuseRenameOver.contains(to)) return AccessDenied;
   if (open_.contains(to) || heldElsewhere.contains(to)) return SharingViolation;
   if (refuseNewFilesIn.contains(parentOf(to))) return AccessDenied;
   if (const auto error = heldForThisTry(from)) return error;
   files[to] = files.at(from);
   files.erase(from);
+  readOnly.erase(to);
   return 0;
+}
+
+Attributes FakeFileSystem::attributesOf(const std::string& path) {
+  if (folders.contains(path)) return Attributes::Folder;
+  if (!files.contains(path)) return Attributes::None;
+  return readOnly.contains(path) ? Attributes::ReadOnly : Attributes::Normal;
+}
+
+void FakeFileSystem::clearReadOnly(const std::string& path) {
+  calls.push_back("writable " + path);
+  readOnly.erase(path);
 }
 
 bool FakeFileSystem::fileExists(const std::string& path) {
@@ -221,16 +250,6 @@ std::vector<std::string> FakeFileSystem::filesIn(const std::string& folder) {
 void FakeFileSystem::createFolder(const std::string& path) {
   calls.push_back("folder " + path);
   if (folders.contains(parentOf(path)) && !files.contains(path)) folders.insert(path);
-}
-
-SystemError FakeFileSystem::writeMarker(const std::string& path) {
-  calls.push_back("marker " + path);
-  if (const auto failure = markerFailure.find(path); failure != markerFailure.end()) {
-    return failure->second;
-  }
-  if (const auto error = refuseCreate(path)) return error;
-  files[path] = FakeFile{std::string(1, '\0')};
-  return 0;
 }
 
 std::string FakeFileSystem::fullPathName(const std::string& path) { return "full:" + path; }

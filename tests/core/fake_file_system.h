@@ -40,7 +40,9 @@ class FakeFileSystem final : public FileSystem {
 
   std::map<std::string, FakeFile> files;
   std::set<std::string> folders;
-  std::set<std::string> readOnly;  // creating over them is refused
+  // Creating over them, opening them for writing and removing them is
+  // refused; renaming over them is not, as Wine does it.
+  std::set<std::string> readOnly;
   std::set<std::string> heldElsewhere;  // another program holds them open
   std::set<std::string> discardWritesTo;  // files made there only count their bytes
   std::map<std::string, std::uint64_t> failReadAt;  // a read reaching this offset fails
@@ -48,7 +50,9 @@ class FakeFileSystem final : public FileSystem {
   // filter may, short of the end of the file.
   std::map<std::string, std::size_t> shortReads;
   std::map<std::string, std::uint64_t> shortWriteAt;  // a write stops at this offset
-  std::map<std::string, SystemError> markerFailure;
+  std::map<std::string, SystemError> createFailure;  // creating these fails with the code
+  std::map<std::string, SystemError> writeFailure;   // writes to these fail with the code, storing nothing
+  std::map<std::string, SystemError> closeFailure;   // closing these fails with the code
   std::set<std::string> failFlush;
   std::set<std::string> failFinishWriting;  // a write held back fails when stored
   // Renaming over these is refused, as a file-system filter or a reader
@@ -65,20 +69,23 @@ class FakeFileSystem final : public FileSystem {
   // What timeNow answers.
   DosDateTime now = TimeOfWriting;
 
-  // What was done, in order: "exists P", "size P", "folder P", "marker P",
-  // "open P", "claim P", "leftover P" (only where something was left),
-  // "create P", "flush P", "replace P", "overwrite P", "remove P", "move P",
-  // "time P" (a last-write time asked of a path).
+  // What was done, in order: "exists P", "size P", "folder P", "open P"
+  // (for reading), "create P", "claim P" (opened for writing, its bytes
+  // kept), "overwrite P" (opened for writing, emptied), each of the three
+  // with "-shared" after its word where others may read and write along,
+  // "flush P", "replace P" (renamed over), "writable P" (read-only flag
+  // cleared), "remove P", "move P", "time P" (a last-write time asked of a
+  // path). Attributes asked are not counted.
   std::vector<std::string> calls;
   int openNow = 0;
 
-  Opened openToCopyFrom(const std::string& path) override;
-  Opened createToCopyInto(const std::string& path) override;
-  Opened claimToReplace(const std::string& path) override;
-  Opened openToOverwrite(const std::string& path) override;
+  Opened openForReading(const std::string& path) override;
+  Opened createFile(const std::string& path, Sharing sharing) override;
+  Opened openForWriting(const std::string& path, Sharing sharing, Contents contents) override;
   SystemError removeFile(const std::string& path) override;
-  SystemError removeLeftover(const std::string& path) override;
-  SystemError replaceFile(const std::string& from, const std::string& to) override;
+  SystemError renameOver(const std::string& from, const std::string& to) override;
+  Attributes attributesOf(const std::string& path) override;
+  void clearReadOnly(const std::string& path) override;
   bool fileExists(const std::string& path) override;
   std::optional<std::uint64_t> fileSize(const std::string& path) override;
   std::optional<DosDateTime> lastWriteTime(const std::string& path) override;
@@ -86,7 +93,6 @@ class FakeFileSystem final : public FileSystem {
   std::vector<std::string> filesIn(const std::string& folder) override;
   DosDateTime timeNow() override { return now; }
   void createFolder(const std::string& path) override;
-  SystemError writeMarker(const std::string& path) override;
   std::string fullPathName(const std::string& path) override;
   std::string systemErrorText(SystemError code) override;
 

@@ -425,9 +425,9 @@ TEST_F(OriginalsTest, AnOldBackupGetsItsRecordSilentlyAndThenNoStartReadsACostum
 // space, a swap keeps each original before it writes over it, Niobe's in
 // the folder that it makes with her mark, as a start would have.
 TEST_F(OriginalsTest, ASwapAfterAFirstStartThatRanOutOfSpaceKeepsEveryOriginalFirst) {
-  files.markerFailure[GameActors + "back\\back.txt"] = 112;
+  files.writeFailure[GameActors + "back\\back.txt"] = 112;
   EXPECT_THROW(start(), EInOutError);
-  files.markerFailure.clear();
+  files.writeFailure.clear();
   files.files[GameActors + "back\\back.txt"] = FakeFile{};
 
   run(Neo, Morpheus);

@@ -322,7 +322,7 @@ TEST_F(RunTest, AnActorsFolderThatRefusesNewFilesStillGetsItsCostumes) {
 
   EXPECT_EQ(content("Ghost_Costume04b.dcx"), "model Axel.dcx");
   EXPECT_EQ(content("Niobe_Costume_x.dcx"), "original Niobe_Costume_x.dcx");
-  EXPECT_EQ(files.callsOf("overwrite").size(), 14u);
+  EXPECT_EQ(files.callsOf("overwrite-shared").size(), 14u);
   for (const auto& [path, file] : files.files) EXPECT_FALSE(path.ends_with(".partial")) << path;
   EXPECT_EQ(game.starts, 1);
 }

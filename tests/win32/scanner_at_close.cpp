@@ -2,6 +2,7 @@
 
 #include "app/win32/unique_handle.h"
 #include "app/win32/utf.h"
+#include "costumes/copy_step.h"
 
 namespace qorvel::testing {
 namespace {
@@ -23,6 +24,10 @@ class HeldWhenClosed final : public OpenFile {
   SystemError read(std::span<std::byte> buffer, std::size_t& count) override { return file_->read(buffer, count); }
   SystemError write(std::span<const std::byte> data) override { return file_->write(data); }
   SystemError finishWriting() override { return file_->finishWriting(); }
+  SystemError writeOnce(std::span<const std::byte> data, std::size_t& stored) override {
+    return file_->writeOnce(data, stored);
+  }
+  SystemError close() override { return file_->close(); }
   std::optional<DosDateTime> lastWriteTime() override { return file_->lastWriteTime(); }
   void setLastWriteTime(DosDateTime time) override { file_->setLastWriteTime(time); }
   SystemError flush() override { return file_->flush(); }
@@ -33,9 +38,11 @@ class HeldWhenClosed final : public OpenFile {
   ScannerAtClose& scanner_;
 };
 
-Opened ScannerAtClose::createToCopyInto(const std::string& path) {
-  Opened opened = files_.createToCopyInto(path);
-  if (opened.file) opened.file = std::make_unique<HeldWhenClosed>(std::move(opened.file), path, *this);
+Opened ScannerAtClose::createFile(const std::string& path, Sharing sharing) {
+  Opened opened = files_.createFile(path, sharing);
+  if (opened.file && path.ends_with(CopyStep::PartialSuffix)) {
+    opened.file = std::make_unique<HeldWhenClosed>(std::move(opened.file), path, *this);
+  }
   return opened;
 }
 

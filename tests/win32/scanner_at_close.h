@@ -28,17 +28,20 @@ class ScannerAtClose final : public FileSystem {
   // How many closed files it has begun to hold.
   int holds() const { return holds_; }
 
-  // Each file made is held as it is closed; all else is the system's.
-  Opened createToCopyInto(const std::string& path) override;
+  // Each copy made (a file under the copy's temporary name) is held as it
+  // is closed; all else is the system's.
+  Opened createFile(const std::string& path, Sharing sharing) override;
 
-  Opened openToCopyFrom(const std::string& path) override { return files_.openToCopyFrom(path); }
-  Opened claimToReplace(const std::string& path) override { return files_.claimToReplace(path); }
-  Opened openToOverwrite(const std::string& path) override { return files_.openToOverwrite(path); }
-  SystemError removeFile(const std::string& path) override { return files_.removeFile(path); }
-  SystemError removeLeftover(const std::string& path) override { return files_.removeLeftover(path); }
-  SystemError replaceFile(const std::string& from, const std::string& to) override {
-    return files_.replaceFile(from, to);
+  Opened openForReading(const std::string& path) override { return files_.openForReading(path); }
+  Opened openForWriting(const std::string& path, Sharing sharing, Contents contents) override {
+    return files_.openForWriting(path, sharing, contents);
   }
+  SystemError removeFile(const std::string& path) override { return files_.removeFile(path); }
+  SystemError renameOver(const std::string& from, const std::string& to) override {
+    return files_.renameOver(from, to);
+  }
+  Attributes attributesOf(const std::string& path) override { return files_.attributesOf(path); }
+  void clearReadOnly(const std::string& path) override { files_.clearReadOnly(path); }
   bool fileExists(const std::string& path) override { return files_.fileExists(path); }
   std::optional<std::uint64_t> fileSize(const std::string& path) override { return files_.fileSize(path); }
   std::optional<DosDateTime> lastWriteTime(const std::string& path) override { return files_.lastWriteTime(path); }
@@ -46,7 +49,6 @@ class ScannerAtClose final : public FileSystem {
   std::vector<std::string> filesIn(const std::string& folder) override { return files_.filesIn(folder); }
   DosDateTime timeNow() override { return files_.timeNow(); }
   void createFolder(const std::string& path) override { files_.createFolder(path); }
-  SystemError writeMarker(const std::string& path) override { return files_.writeMarker(path); }
   std::string fullPathName(const std::string& path) override { return files_.fullPathName(path); }
   std::string systemErrorText(SystemError code) override { return files_.systemErrorText(code); }
 

@@ -77,7 +77,7 @@ TEST(WidePath, FoldersAtTheBoundTakeAnEightDotThreeFile) {
     const std::string folder = start + std::string(c.length - startLength, 'a');
     files.createFolder(folder);
     const std::string file = folder + "\\COSTUME1.DCX";
-    EXPECT_EQ(files.writeMarker(file), SystemError{0}) << c.length;
+    EXPECT_EQ(files.createFile(file, Sharing::Nothing).error, SystemError{0}) << c.length;
     EXPECT_TRUE(files.fileExists(file)) << c.length;
     EXPECT_EQ(files.filesIn(folder + "\\"), std::vector<std::string>{"COSTUME1.DCX"}) << c.length;
   }
