@@ -4,6 +4,11 @@
 #include "costumes/player_texts.h"
 
 namespace qorvel {
+namespace {
+
+std::string withoutTrailingBackslash(std::string_view folder) { return std::string{folder.substr(0, folder.size() - 1)}; }
+
+}  // namespace
 
 ModelFingerprints::Model& ModelFingerprints::sized(std::size_t k) {
   Model& model = models_[k];
@@ -78,7 +83,7 @@ std::string HeroBackup::secondRecordPath() const {
 
 void HeroBackup::writeSecondRecord() {
   // A first start keeps Ghost's originals before Niobe's folder is made.
-  files_.createFolder(actorsPath_ + std::string{hero_.otherBackupFolder.substr(0, hero_.otherBackupFolder.size() - 1)});
+  files_.createFolder(actorsPath_ + withoutTrailingBackslash(hero_.otherBackupFolder));
   copyStep_.writeToKeep(record_.text(hero_.namesFromTheOtherFolder), secondRecordPath());
 }
 
@@ -354,15 +359,14 @@ void HeroBackup::saveRecordAfterFailure() noexcept {
   }
 }
 
-std::string markerPath(const std::string& actorsPath, const HeroFiles& hero) {
-  return actorsPath + std::string{hero.backupFolder} + std::string{MarkerFileName};
-}
-
 namespace {
 
 constexpr SystemError PathNotFound = 3;
 
-std::string withoutTrailingBackslash(const std::string& folder) { return folder.substr(0, folder.size() - 1); }
+// The file whose presence tells that the hero's backup was made.
+std::string markerPath(const std::string& actorsPath, const HeroFiles& hero) {
+  return actorsPath + std::string{hero.backupFolder} + std::string{MarkerFileName};
+}
 
 // The folder or file that refused the marker, as its failure's second line.
 std::string whatRefusedTheMarker(FileSystem& files, const std::string& actorsPath, const std::string& folder,

@@ -152,9 +152,6 @@ class HeroBackup {
   bool recordExisted_ = false;
 };
 
-// The file whose presence tells that the hero's backup was made.
-std::string markerPath(const std::string& actorsPath, const HeroFiles& hero);
-
 // What a run needs where a start stopped before it made the hero's backup
 // (a full disk, a folder that refused): the folder and its marker. The
 // run's keeping then takes each original before it is written over, as

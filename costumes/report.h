@@ -37,7 +37,7 @@ class Report {
   // What happens once the player has read the box of work that went to its
   // end; told only with something else.
   void next(std::string_view text) { next_ = text; }
-  std::string_view next() const { return next_; }
+  const std::string& next() const { return next_; }
 
   // Costumes not kept or not restored ask the player to put originals back.
   bool tellsOfAFailure() const { return failed_ || !notOriginals_.empty() || !notRestored_.empty(); }
@@ -52,7 +52,7 @@ class Report {
   std::vector<texts::MovedFile> movedAside_;
   std::vector<std::string> paragraphs_;
   bool failed_ = false;
-  std::string_view next_;
+  std::string next_;
 };
 
 // Raises EReport when the report has anything to tell, after the failure

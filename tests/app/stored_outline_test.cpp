@@ -10,6 +10,7 @@
 
 #include "app/window_rules/stored_outline.h"
 #include "costumes/errors.h"
+#include "tests/core/failure_of.h"
 #include "tests/skin/region_printer.h"
 #include "tools/skin/outline.h"
 
@@ -93,12 +94,7 @@ TEST(StoredOutline, RefusesWhatItCannotHold) {
 }
 
 std::string outlineFailureOf(const Outline& outline) {
-  try {
-    rgnDataOfStoredOutline(outline);
-  } catch (const Error& error) {
-    return error.what();
-  }
-  return "no failure";
+  return testing::failureOf<Error>([&] { rgnDataOfStoredOutline(outline); });
 }
 
 // The counts must describe exactly the bytes there are: an outline cut

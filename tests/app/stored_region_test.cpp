@@ -9,6 +9,7 @@
 #include "app/window_rules/form_shape_rules.h"
 #include "tools/skin/outline.h"
 #include "costumes/errors.h"
+#include "tests/core/failure_of.h"
 
 namespace qorvel {
 namespace {
@@ -23,13 +24,8 @@ void putU32(RgnData& data, std::size_t at, std::uint32_t value) {
   for (int i = 0; i < 4; ++i) data[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
-std::string failureOf(const RgnData& data) {
-  try {
-    storedRegion(data);
-  } catch (const Error& error) {
-    return error.what();
-  }
-  return "no failure";
+std::string regionFailureOf(const RgnData& data) {
+  return testing::failureOf<Error>([&] { storedRegion(data); });
 }
 
 TEST(StoredRegionCheck, IsTheDataAfterItsLength) {
@@ -72,7 +68,7 @@ TEST(StoredRegionCheck, RefusesDataThatDoesNotDescribeItself) {
            Case{"a count that overflows 32 bits when multiplied", changed(12, 0x10000002)},
            Case{"rectangle list size", changed(16, 48)},
        }) {
-    EXPECT_EQ(failureOf(c.data), "The window's stored region is damaged") << c.what;
+    EXPECT_EQ(regionFailureOf(c.data), "The window's stored region is damaged") << c.what;
   }
 }
 
